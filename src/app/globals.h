@@ -1,0 +1,177 @@
+#pragma once
+// The state the whole program shares: run state, speed table, prompter
+// buffers, settings read at start-up, script sources, newsroom link and
+// monitor descriptors. Plain variables, read and written directly from the
+// main loop and from the cooperative threads alike; nothing is locked.
+
+#include "app/basictypes.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QDomNode;
+class ascreen;
+class fn;
+class myscroll;
+class MySQLCommunityServer;
+class StyleGridStyle;
+namespace platform {
+class NamedMutex;
+}
+
+namespace Globals {
+
+// Process and run state
+extern std::shared_ptr<platform::NamedMutex> mymutex;
+extern bool myrunning;
+extern bool mygoing;
+extern int curpos;
+extern int currentbuffer;
+extern int currow;
+extern std::shared_ptr<myscroll> newscroll;
+extern bool myloadflag;
+
+// Speed and speed table
+extern double myspeed;
+extern int promptmove;
+extern int promptdelay;
+extern std::vector<int> speedmove;
+extern std::vector<int> speeddelay;
+extern QString mymoves;
+extern QString mydelays;
+extern bool zeroispause;
+extern int g_threadpriority;
+
+// Speed calibration
+extern bool amcalibrating;
+extern double calibrationstart;
+extern double calibrationstop;
+extern int calibrationdelay;
+extern int lastcalibrationdelay;
+
+// Prompter text and prompter buffers
+extern QString myinbuffer;
+extern std::array<QImage, 2> myframe;
+extern std::array<QImage, 2> myflipframe;
+extern int curheight;
+extern QString curpanchor;
+
+// Rendering settings
+extern QString myfontname;
+extern int myfontsize;
+extern Color mytextcolor;
+extern Color mybackcolor;
+extern bool usenamedivider;
+extern QString mydivfontname;
+extern int mydivfontsize;
+extern Color mydivbkgndcolor;
+extern Color mydivfontcolor;
+extern bool makeallcaps;
+
+// Conversion settings
+extern bool anchornameonly;
+extern bool useanchornamesfromroles;
+extern bool removecrs;
+extern bool hidesctext;
+extern bool hidebracketedtext;
+
+// Prompter window display
+extern bool ClockOnOFF;
+extern QString curtime;
+extern QDateTime mydate;
+extern bool showblockpage;
+extern bool showprogress;
+extern int readbarheight;
+extern double readbarinc;
+extern bool showborder;
+extern bool logon;
+extern int mycanvasreadheight;
+
+// Monitors and start-up checks
+extern std::vector<std::shared_ptr<ascreen>> myscreens;
+extern bool g_warnonstartup;
+extern bool g_enforcescreens;
+extern int g_minmons;
+
+// System type, folders and lists
+extern QString systemtype;
+extern FolderItem sharedfolder;
+extern FolderItem curdir;
+extern FolderItem rootfolder;
+extern FolderItem newdirpath;
+extern QString dirmode;
+extern std::shared_ptr<fn> fwatch;
+extern std::shared_ptr<Dictionary> filelist;
+extern bool isrefreshing;
+extern bool autorefresh;
+extern QString daylist;
+extern std::vector<QString> timelist;
+
+// Newsroom link
+extern std::shared_ptr<MySQLCommunityServer> nrs;
+extern QString mysqlip;
+extern int mysqlport;
+extern bool isdbconnected;
+extern QString myrelayip;
+extern int myrelayport;
+extern QString myrelaybuffer;
+extern bool amparsing;
+extern QString SysID;
+extern bool allowsyscntrl;
+extern bool systemchoosing;
+extern std::shared_ptr<Dictionary> rolesdic;
+extern std::shared_ptr<Dictionary> zirdictionary;
+extern std::shared_ptr<Dictionary> zirhelpdictionary;
+extern std::shared_ptr<StyleGridStyle> style_black;
+extern std::shared_ptr<StyleGridStyle> style_blue;
+extern std::shared_ptr<StyleGridStyle> style_break;
+extern std::shared_ptr<StyleGridStyle> style_green;
+extern std::shared_ptr<StyleGridStyle> style_grey;
+extern std::shared_ptr<StyleGridStyle> style_plain;
+extern std::shared_ptr<StyleGridStyle> style_red;
+extern std::shared_ptr<StyleGridStyle> style_yellow;
+
+// Scratch values of the preferences window
+extern QString tempfont;
+extern QString tempsize;
+extern QString tempfont2;
+extern QString tempsize2;
+
+// Settings without effect
+extern bool usequickdraw;
+extern bool forcenumlock;
+
+// Sets every property back to its value at program load (tests use this too).
+void resetToLoadValues();
+
+// The module's functions; each is defined beside the work it belongs to.
+void startup();
+void setfontparams();
+QString getname(const QString& word);
+bool isitxml(const QString& text);
+QString findnodetotext(const QDomNode& node, const QString& text);
+QString stripbrackets(const QString& text);
+int InStrReverse(int start, const QString& source, const QString& find);
+QString Reverse(const QString& text);
+void mykeydown(const QString& key);
+void flippause();
+void setnumlock();
+void setupspeeds();
+void buildspeedtable(int calibrateddelay);
+void savelist();
+void openlist();
+void buildapop(QComboBox* popup, const QString& list);
+void openrundown(const FolderItem& folder);
+void connectdb();
+QString getfromdb(const QString& text);
+void getdictionary();
+void initscreens();
+void setupscreens();
+void checkscreens();
+
+} // namespace Globals

@@ -1,0 +1,94 @@
+#include "platform/dialogs.h"
+
+#include "platform/systemlog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+class QtDialogs : public Dialogs {
+public:
+    void messageBox(const QString& text) override {
+        QMessageBox box;
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        box.exec();
+    }
+
+    int ask(const DialogSpec& spec) override {
+        QMessageBox box;
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowTitle(spec.title);
+        box.setText(spec.message);
+        box.setInformativeText(spec.explanation);
+        std::vector<QPushButton*> buttons;
+        for (int i = 0; i < spec.buttons.size(); ++i) {
+            auto role = i == spec.cancelButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+            buttons.push_back(box.addButton(spec.buttons[i], role));
+        }
+        if (spec.defaultButton >= 0 && spec.defaultButton < int(buttons.size()))
+            box.setDefaultButton(buttons[spec.defaultButton]);
+        if (spec.cancelButton >= 0 && spec.cancelButton < int(buttons.size()))
+            box.setEscapeButton(buttons[spec.cancelButton]);
+        box.exec();
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (box.clickedButton() == buttons[i])
+                return int(i);
+        return spec.cancelButton >= 0 ? spec.cancelButton : spec.defaultButton;
+    }
+
+    QString openFile(const QString& title, const QString& kind) override {
+        QString filter;
+        if (kind == QLatin1String("text/promptlist"))
+            filter = QStringLiteral("Prompt lists (*.pmt);;All files (*)");
+        return QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
+    }
+
+    QString saveFile(const QString& title, const QString& defaultName) override {
+        return QFileDialog::getSaveFileName(nullptr, title, defaultName);
+    }
+
+    QString selectFolder(const QString& title, const QString& startFolder) override {
+        return QFileDialog::getExistingDirectory(nullptr, title, startFolder);
+    }
+
+    QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
+
+    void beep() override { QApplication::beep(); }
+};
+
+// ZIR_DIALOGS=auto: black-box runs answer every dialog with its default
+// button at once and leave what was shown in the log.
+class AutoDialogs : public QtDialogs {
+public:
+    void messageBox(const QString& text) override { systemLog(QStringLiteral("Dialog: ") + text); }
+    int ask(const DialogSpec& spec) override {
+        systemLog(QStringLiteral("Dialog: ") + spec.title + QLatin1String(" | ") + spec.message +
+                  QLatin1String(" | ") + spec.explanation);
+        return spec.defaultButton;
+    }
+    QString openFile(const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&) override { return {}; }
+    QString selectFolder(const QString&, const QString&) override { return {}; }
+};
+
+Dialogs* g_installed = nullptr;
+
+Dialogs& programDialogs() {
+    static QtDialogs qtDialogs;
+    static AutoDialogs autoDialogs;
+    return qgetenv("ZIR_DIALOGS") == "auto" ? static_cast<Dialogs&>(autoDialogs) : qtDialogs;
+}
+
+} // namespace
+
+Dialogs& Dialogs::instance() { return g_installed ? *g_installed : programDialogs(); }
+
+void Dialogs::install(Dialogs* dialogs) { g_installed = dialogs; }
+
+} // namespace platform

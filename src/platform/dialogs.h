@@ -1,0 +1,84 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace platform {
+
+// A modal dialog with up to three buttons; ask() returns the index of the
+// button pressed (into buttons).
+struct DialogSpec {
+    QString title;
+    QString message;
+    QString explanation;
+    QStringList buttons{QStringLiteral("OK")};
+    int defaultButton = 0;
+    int cancelButton = -1;
+};
+
+// The one seam for everything that waits on a person: message boxes, dialogs,
+// file and folder choosers, the clipboard and the beep. The program installs
+// the Qt form (or the automatic one when ZIR_DIALOGS=auto); tests install
+// ScriptedDialogs. Outside text is always shown as plain text.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual void messageBox(const QString& text) = 0;
+    virtual int ask(const DialogSpec& spec) = 0;
+    // Absolute path of the chosen file, or "" when cancelled. kind is a
+    // FileTypes name such as "text/promptlist" ("" for any file).
+    virtual QString openFile(const QString& title, const QString& kind) = 0;
+    virtual QString saveFile(const QString& title, const QString& defaultName) = 0;
+    virtual QString selectFolder(const QString& title, const QString& startFolder) = 0;
+    virtual QString clipboardText() = 0;
+    virtual void beep() = 0;
+
+    static Dialogs& instance();
+    // nullptr puts the program's own form back.
+    static void install(Dialogs* dialogs);
+};
+
+// For tests: answers come from queues (the default button, "" or an empty
+// clipboard when a queue is empty) and everything shown is recorded.
+class ScriptedDialogs : public Dialogs {
+public:
+    void messageBox(const QString& text) override { messages.push_back(text); }
+    int ask(const DialogSpec& spec) override {
+        asked.push_back(spec);
+        return pop(answers, spec.defaultButton);
+    }
+    QString openFile(const QString& title, const QString& kind) override {
+        fileTitles.push_back(title + QLatin1Char('|') + kind);
+        return pop(files, QString());
+    }
+    QString saveFile(const QString& title, const QString& defaultName) override {
+        fileTitles.push_back(title + QLatin1Char('|') + defaultName);
+        return pop(files, QString());
+    }
+    QString selectFolder(const QString& title, const QString& startFolder) override {
+        fileTitles.push_back(title + QLatin1Char('|') + startFolder);
+        return pop(files, QString());
+    }
+    QString clipboardText() override { return clipboard; }
+    void beep() override { ++beeps; }
+
+    std::vector<QString> messages;
+    std::vector<DialogSpec> asked;
+    std::vector<QString> fileTitles;
+    std::deque<int> answers;
+    std::deque<QString> files;
+    QString clipboard;
+    int beeps = 0;
+
+private:
+    template <class T, class Q> static T pop(Q& queue, T fallback) {
+        if (queue.empty())
+            return fallback;
+        T v = queue.front();
+        queue.pop_front();
+        return v;
+    }
+};
+
+} // namespace platform
