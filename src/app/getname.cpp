@@ -1,0 +1,11 @@
+#include "app/globals.h"
+
+namespace Globals {
+
+QString getname(const QString& word) {
+    if (!zirdictionary || !zirdictionary->HasKey(word))
+        return word;
+    return zirdictionary->Value(word);
+}
+
+} // namespace Globals
