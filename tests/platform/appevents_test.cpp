@@ -22,7 +22,13 @@ protected:
         oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
-    void TearDown() override { qputenv("XDG_RUNTIME_DIR", oldRuntime); }
+    void TearDown() override { restoreRuntime(); }
+    void restoreRuntime() {
+        if (oldRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    }
 
     // Runs the program's client mode; the event loop keeps serving meanwhile.
     int sendWithProgram(const QStringList& args) {

@@ -11,7 +11,10 @@ TEST(PreferencesFolder, FollowsXdgConfigHomeAndIsMade) {
     const QByteArray old = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
     const QString got = platform::preferencesFolder();
-    qputenv("XDG_CONFIG_HOME", old);
+    if (old.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", old);
 
     EXPECT_EQ(got, QDir(folder).absolutePath());
     EXPECT_TRUE(QFileInfo(got).isDir());

@@ -16,7 +16,13 @@ protected:
         oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
-    void TearDown() override { qputenv("XDG_RUNTIME_DIR", oldRuntime); }
+    void TearDown() override { restoreRuntime(); }
+    void restoreRuntime() {
+        if (oldRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    }
 
     QTemporaryDir runtime;
     QByteArray oldRuntime;
