@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -42,6 +43,8 @@ Menu::Menu() {
     setObjectName(QStringLiteral("Menu"));
     Constructor();
     connect(qApp, &QApplication::focusChanged, this, [this] { updateEnabledItems(); });
+    // A window without a focusable widget changes no focus when activated.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { updateEnabledItems(); });
     updateEnabledItems();
 }
 
