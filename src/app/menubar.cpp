@@ -64,38 +64,38 @@ void Menu::Untitled3() {
     appendMenu(menuModel()[2]);
 }
 
-void Menu::appendMenu(const MenuSpec& spec) {
-    QMenu* menu = addMenu(spec.caption);
-    menu->setObjectName(spec.name);
+void Menu::appendMenu(const MenuSpec& entry) {
+    QMenu* menu = addMenu(entry.caption);
+    menu->setObjectName(entry.name);
     connect(menu, &QMenu::aboutToShow, this, &Menu::updateEnabledItems);
-    for (const MenuItemSpec& itemSpec : spec.items) {
+    for (const MenuItemSpec& itemEntry : entry.items) {
         QAction* action = nullptr;
-        if (itemSpec.kind == MenuItemKind::Separator) {
+        if (itemEntry.kind == MenuItemKind::Separator) {
             action = menu->addSeparator();
         } else {
-            action = menu->addAction(itemSpec.caption);
-            action->setMenuRole(roleFor(itemSpec.kind));
-            if (!itemSpec.shortcut.isEmpty()) {
-                action->setShortcut(QKeySequence(itemSpec.shortcut, QKeySequence::PortableText));
+            action = menu->addAction(itemEntry.caption);
+            action->setMenuRole(roleFor(itemEntry.kind));
+            if (!itemEntry.shortcut.isEmpty()) {
+                action->setShortcut(QKeySequence(itemEntry.shortcut, QKeySequence::PortableText));
                 action->setShortcutContext(Qt::ApplicationShortcut);
             }
-            const QString name = itemSpec.name;
-            if (itemSpec.kind == MenuItemKind::Quit)
+            const QString name = itemEntry.name;
+            if (itemEntry.kind == MenuItemKind::Quit)
                 connect(action, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             else
                 connect(action, &QAction::triggered, this,
                         [name] { MenuHandlers::instance().dispatch(name); });
         }
-        action->setObjectName(itemSpec.name);
-        if (itemSpec.index >= 0)
-            action->setProperty("index", itemSpec.index);
-        m_items.emplace_back(itemSpec, action);
+        action->setObjectName(itemEntry.name);
+        if (itemEntry.index >= 0)
+            action->setProperty("index", itemEntry.index);
+        m_items.emplace_back(itemEntry, action);
     }
 }
 
 QAction* Menu::item(const QString& name, int index) const {
-    for (const auto& [spec, action] : m_items)
-        if (spec.name.compare(name, Qt::CaseInsensitive) == 0 && (index < 0 || spec.index == index))
+    for (const auto& [entry, action] : m_items)
+        if (entry.name.compare(name, Qt::CaseInsensitive) == 0 && (index < 0 || entry.index == index))
             return action;
     return nullptr;
 }
@@ -106,6 +106,6 @@ void Menu::setControlWindowActiveTest(std::function<bool()> test) {
 
 void Menu::updateEnabledItems() {
     const bool controlActive = controlWindowActiveTest()();
-    for (const auto& [spec, action] : m_items)
-        action->setEnabled(isMenuItemEnabled(spec, controlActive));
+    for (const auto& [entry, action] : m_items)
+        action->setEnabled(isMenuItemEnabled(entry, controlActive));
 }

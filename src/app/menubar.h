@@ -34,7 +34,7 @@ private:
     void Untitled1();
     void Untitled2();
     void Untitled3();
-    void appendMenu(const MenuSpec& spec);
+    void appendMenu(const MenuSpec& entry);
 
     std::vector<std::pair<MenuItemSpec, QAction*>> m_items;
 };
