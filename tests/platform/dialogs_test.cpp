@@ -13,16 +13,16 @@ TEST(AutoDialogs, AnswerTheDefaultButtonAndLogWhatWasShown) {
     qputenv("ZIR_DIALOGS", "auto");
     platform::Dialogs::install(nullptr);
 
-    platform::DialogSpec spec;
-    spec.title = "Warning";
-    spec.message = "Only one monitor";
-    spec.explanation = "Quit now?";
-    spec.buttons = QStringList{"Yes, quit", "No"};
-    spec.defaultButton = 1;
-    spec.cancelButton = 0;
+    platform::DialogSpec question;
+    question.title = "Warning";
+    question.message = "Only one monitor";
+    question.explanation = "Quit now?";
+    question.buttons = QStringList{"Yes, quit", "No"};
+    question.defaultButton = 1;
+    question.cancelButton = 0;
     platform::Dialogs& dialogs = platform::Dialogs::instance();
     dialogs.messageBox("Unhandled Error0boom");
-    EXPECT_EQ(dialogs.ask(spec), 1);
+    EXPECT_EQ(dialogs.ask(question), 1);
     EXPECT_EQ(dialogs.openFile("Open", "text/promptlist"), QString());
     EXPECT_EQ(dialogs.selectFolder("Folder", "/"), QString());
 
@@ -38,11 +38,11 @@ TEST(ScriptedDialogs, QueuedAnswersThenTheDefault) {
     platform::ScriptedDialogs scripted;
     platform::Dialogs::install(&scripted);
     scripted.answers = {0};
-    platform::DialogSpec spec;
-    spec.buttons = QStringList{"A", "B"};
-    spec.defaultButton = 1;
-    EXPECT_EQ(platform::Dialogs::instance().ask(spec), 0);
-    EXPECT_EQ(platform::Dialogs::instance().ask(spec), 1);
+    platform::DialogSpec question;
+    question.buttons = QStringList{"A", "B"};
+    question.defaultButton = 1;
+    EXPECT_EQ(platform::Dialogs::instance().ask(question), 0);
+    EXPECT_EQ(platform::Dialogs::instance().ask(question), 1);
     EXPECT_EQ(scripted.asked.size(), 2u);
     platform::Dialogs::install(nullptr);
 }
