@@ -1,0 +1,69 @@
+// The clock and name canvases: both draw their text into their own picture
+// when told and only copy that picture when painted.
+#include "app/globals.h"
+#include "prompter/myclockcanvas.h"
+#include "prompter/mynamecanvas.h"
+#include "prompter/textdraw.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// The picture is made once, at the canvas's size then; later resizes of the
+// canvas leave it as it is.
+bool makePicture(QImage& picture, const QSize& size) {
+    if (picture.isNull() && !size.isEmpty())
+        picture = QImage(size, QImage::Format_RGB32);
+    return !picture.isNull();
+}
+
+void drawInto(QImage& picture, const QSize& canvas, const QString& text, int pixelSize, int baseline,
+              bool whiteOnBlack, int mirror) {
+    {
+        QPainter p(&picture);
+        p.fillRect(QRect(QPoint(0, 0), canvas), whiteOnBlack ? Qt::black : Qt::white);
+        textdraw::drawText(p, text, textdraw::defaultFont(pixelSize), whiteOnBlack ? Qt::white : Qt::black, 0,
+                           baseline, canvas.width());
+    }
+    if (mirror == 1)
+        picture = picture.mirrored(true, false);
+}
+
+void paintPicture(QWidget* canvas, const QImage& picture) {
+    if (picture.isNull())
+        return;
+    QPainter p(canvas);
+    p.drawImage(0, 0, picture);
+}
+
+} // namespace
+
+myclockcanvas::myclockcanvas(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void myclockcanvas::update(const QString& text) {
+    if (makePicture(clockpict, size()))
+        drawInto(clockpict, size(), text, 32, 32, mode == 0, mirror);
+    QWidget::update();
+}
+
+void myclockcanvas::paintEvent(QPaintEvent*) {
+    paintPicture(this, clockpict);
+}
+
+mynamecanvas::mynamecanvas(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void mynamecanvas::update(const QString& name, const QString& page) {
+    const QString text = Globals::showblockpage ? page + QLatin1Char(':') + name : name;
+    if (makePicture(namepict, size()))
+        drawInto(namepict, size(), text, 24, 30, mode != 0, mirror);
+    QWidget::update();
+}
+
+void mynamecanvas::paintEvent(QPaintEvent*) {
+    paintPicture(this, namepict);
+}

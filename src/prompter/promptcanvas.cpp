@@ -1,0 +1,50 @@
+#include "prompter/promptcanvas.h"
+
+#include <QPainter>
+#include <QWheelEvent>
+
+PromptCanvas::PromptCanvas(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QImage& PromptCanvas::surface() {
+    if (m_surface.size() != size()) {
+        m_surface = QImage(size(), QImage::Format_RGB32);
+        m_surface.fill(Qt::black);
+    }
+    return m_surface;
+}
+
+void PromptCanvas::setBackdrop(const QImage* picture) {
+    m_backdrop = picture;
+    update();
+}
+
+void PromptCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (m_backdrop)
+        p.drawImage(0, 0, *m_backdrop);
+    if (!m_surface.isNull())
+        p.drawImage(0, 0, m_surface);
+    if (Paint)
+        Paint(p);
+}
+
+void PromptCanvas::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+    if (!MouseWheel)
+        return;
+    const QPoint notches = takeWheelNotches(m_wheelRest, event->angleDelta());
+    if (notches.isNull())
+        return;
+    const QPoint at = event->position().toPoint();
+    if (MouseWheel(at.x(), at.y(), notches.x(), notches.y()))
+        event->accept();
+}
+
+QPoint takeWheelNotches(QPoint& rest, const QPoint& angleDelta) {
+    rest += angleDelta;
+    const QPoint notches(rest.x() / 120, rest.y() / 120);
+    rest -= notches * 120;
+    return notches;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The main prompter window: header bar with clock, script name and pause
+// sign; the prompt field the scroll thread draws into; reading pointer,
+// speed canvas and read bar. Its clock timer drives the clocks of all three
+// prompter windows, and its prompt field sets the size of what they show.
+
+#include "app/asyncdragwindow.h"
+#include "app/basictypes.h"
+#include "prompter/anchoring.h"
+#include "prompter/headerline.h"
+#include "prompter/myclockcanvas.h"
+#include "prompter/mynamecanvas.h"
+#include "prompter/promptcanvas.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+class PromptWin : public AsyncDragWindow {
+public:
+    // Creates the one window on first use and shows it.
+    static PromptWin* instance();
+    // True once instance() has created it (and it has not been closed).
+    static bool exists();
+    ~PromptWin() override;
+
+    // Colour mode of its monitor (0 white on black, 1 black on white), the
+    // mirror flag (1 shows the mirrored buffer) and the prompt mode the
+    // window placement gave it (1 window, 2 full screen).
+    int mymode = 0;
+    int mymirror = 0;
+    int myprompt = 0;
+
+    // Controls, in creation order.
+    QWidget* Rectangle1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    mynamecanvas* curfile_dis = nullptr;
+    myclockcanvas* timefield = nullptr;
+    HeaderLine* Line1 = nullptr;
+    PromptCanvas* Canvas1 = nullptr;
+    PromptCanvas* Pointer = nullptr;
+    PromptCanvas* readbar = nullptr;
+    QLabel* barlabel = nullptr;
+    QPlainTextEdit* logfield = nullptr;
+    mynamecanvas* speedfield = nullptr;
+    PromptCanvas* PauseCanvas = nullptr;
+
+    // Handlers.
+    void Timer1_Action();
+    void curfile_dis_Open();
+    void timefield_Open();
+    void Canvas1_Open();
+    void Canvas1_Paint(QPainter& g);
+    bool Canvas1_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void speedfield_Open();
+    void PauseCanvas_Paint(QPainter& g);
+    bool Event_KeyDown(const QString& key);
+    void Event_Resized();
+
+    // Script loading and rendering, defined with the script pipeline.
+    QString acktext;
+    bool textfiletowaste(const FolderItem& file);
+    void wastetobuffer(int buffer, const QString& name);
+    bool superloadfile(const FolderItem& file, int buffer, bool blanklines);
+    void replacetags();
+    void replacetags2();
+    bool superdbfile(const QString& id, int buffer, bool blanklines, const QString& text);
+    void replacetags3();
+
+    // Running: the scroll thread's start is defined with the scroll thread.
+    void startrunning();
+    void changescroll(int step);
+    void jump(int delta);
+    void logit(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PromptWin();
+    void CreateControls();
+
+    Anchoring m_anchors;
+};

@@ -1,0 +1,51 @@
+// Building the speed arrays from the two comma lists, and making a speed
+// step current.
+#include "app/globals.h"
+#include "control/controlwin.h"
+#include "platform/coop.h"
+#include "platform/systemlog.h"
+#include "prompter/promptwin.h"
+#include "prompter/promptwin2.h"
+#include "prompter/promptwin3.h"
+#include "prompter/speedtable.h"
+
+#include <exception>
+
+namespace Globals {
+
+void setupspeeds() {
+    speedmove.clear();
+    speeddelay.clear();
+    // The lists are counted afresh each pass: other threads run at the yield.
+    for (int i = 1; i <= speeds::countFields(mymoves); ++i) {
+        speedmove.push_back(speeds::fieldValue(speeds::nthField(mymoves, i)));
+        speeddelay.push_back(speeds::fieldValue(speeds::nthField(mydelays, i)));
+        platform::yieldNow();
+    }
+}
+
+} // namespace Globals
+
+void PromptWin::changescroll(int step) {
+    try {
+        const speeds::StepChange change = speeds::stepChange(step, Globals::speedmove, Globals::speeddelay);
+        Globals::myspeed = change.step;
+        if (change.move)
+            Globals::promptmove = *change.move;
+        if (change.delay)
+            Globals::promptdelay = *change.delay;
+        if (change.loggedDelay)
+            platform::systemLog(QStringLiteral("ZIR Promptdelay Dubug ") +
+                                QString::number(*change.loggedDelay));
+
+        const QString text = QString::number(change.step);
+        Controlwin::instance()->speeddis->setText(text);
+        speedfield->update(text, QString());
+        if (Promptwin2::instance()->isVisible())
+            Promptwin2::instance()->speedfield->update(text, QString());
+        if (Promptwin3::instance()->isVisible())
+            Promptwin3::instance()->speedfield->update(text, QString());
+    } catch (const std::exception&) {
+        // A failed display leaves the step and what was set before it.
+    }
+}
