@@ -2,6 +2,7 @@
 #include "platform/filekind_stub.h"
 
 #include <QFileInfo>
+#include <cstring>
 #include <sys/xattr.h>
 
 namespace platform {
@@ -24,6 +25,16 @@ QString macFileType(const QString& path) {
 }
 QString macCreator(const QString& path) {
     return finderInfoCode(path, 4);
+}
+
+bool setMacTypeCreator(const QString& path, const QString& type, const QString& creator) {
+    char info[32] = {};
+    const QByteArray t = type.toLatin1().leftJustified(4, ' ', true);
+    const QByteArray c = creator.toLatin1().leftJustified(4, ' ', true);
+    memcpy(info, t.constData(), 4);
+    memcpy(info + 4, c.constData(), 4);
+    const QByteArray native = QFile::encodeName(path);
+    return setxattr(native.constData(), "user.com.apple.FinderInfo", info, sizeof info, 0) == 0;
 }
 
 QString fileKindName(const QString& path) {

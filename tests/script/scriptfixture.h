@@ -65,8 +65,3 @@ protected:
     platform::ScriptedDialogs dialogs;
     PromptWin* window = nullptr;
 };
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
