@@ -1,11 +1,13 @@
 #include "script/prompterrenderer.h"
 
 #include "script/glyphcache.h"
+#include "script/picturepool.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -95,6 +97,20 @@ void drawBand(QPainter& painter, const QString& name, int width, const RenderSty
     painter.restore();
 }
 
+// The text block mirrored left to right; the rows below it are background.
+void drawMirrored(const QImage& source, int blockHeight, QImage& target, QColor background) {
+    const int width = source.width();
+    for (int y = 0; y < blockHeight; ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(y));
+        std::reverse_copy(from, from + width, reinterpret_cast<quint32*>(target.scanLine(y)));
+    }
+    const quint32 fill = background.rgba();
+    for (int y = blockHeight; y < target.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(target.scanLine(y));
+        std::fill(row, row + width, fill);
+    }
+}
+
 GlyphCache& sharedGlyphCache() {
     static GlyphCache cache;
     // Fonts and colours change rarely; a runaway cache is simply started again.
@@ -127,8 +143,9 @@ bool renderPrompterText(const QString& text, const QString& name, QSize field, c
                     .arg(kMaxPictureBytes >> 20);
         return false;
     }
-    QImage frame(width, int(height), QImage::Format_RGB32);
-    if (frame.isNull()) {
+    QImage frame = newPicture(width, int(height));
+    QImage flip = newPicture(width, int(height));
+    if (frame.isNull() || flip.isNull()) {
         error =
             QStringLiteral("Script \"%1\" could not be rendered: no memory for a picture of %2 x %3 pixels.")
                 .arg(name)
@@ -146,14 +163,7 @@ bool renderPrompterText(const QString& text, const QString& name, QSize field, c
         if (style.nameDivider)
             drawBand(painter, name, width, style);
     }
-    // The rows below the block are plain background, so mirroring the whole
-    // picture leaves them where they were.
-    QImage flip = frame.mirrored(true, false);
-    if (flip.isNull()) {
-        error =
-            QStringLiteral("Script \"%1\" could not be rendered: no memory for its mirrored copy.").arg(name);
-        return false;
-    }
+    drawMirrored(frame, int(blockHeight), flip, toQColor(style.backColor));
     out.frame = std::move(frame);
     out.flipframe = std::move(flip);
     out.textBlockHeight = int(blockHeight);

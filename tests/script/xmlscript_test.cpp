@@ -1,5 +1,6 @@
 // The XML script converter and its field lookup.
 #include "app/globals.h"
+#include "script/xmlerrordialog.h"
 #include "script/xmlscript.h"
 #include "scriptfixture.h"
 
@@ -169,6 +170,22 @@ TEST(FindNodeToText, FirstDescendantInDocumentOrder) {
     EXPECT_EQ(Globals::findnodetotext(QDomNode(), "type"), "");
     // The element itself is not one of its descendants.
     EXPECT_EQ(Globals::findnodetotext(root, "cue"), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(XmlErrorDialog, ShowsTheParserReport) {
+    platform::ScriptedDialogs dialogs;
+    platform::Dialogs::install(&dialogs);
+    script::showXmlErrorDialog({"unexpected end of file", "3", "17"});
+    platform::Dialogs::install(nullptr);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Error Reading Script");
+    EXPECT_EQ(dialogs.asked[0].message, "Error: Could not read file contents... XML error: ");
+    EXPECT_EQ(dialogs.asked[0].explanation, "unexpected end of file 3 Node: 17");
+    EXPECT_EQ(dialogs.asked[0].buttons, QStringList{"OK"});
 }
 
 } // namespace
