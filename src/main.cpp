@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/filetypes.h"
 #include "app/menubar.h"
 #include "app/zirapplication.h"
 #include "platform/appevents.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(ZIR_VERSION_MAJOR).arg(ZIR_VERSION_MINOR).arg(ZIR_VERSION_PATCH));
 
+    FileTypes::_Initialize();
     App& app = App::instance();
     Menu::instance();
     app.AddMenuHandlers();

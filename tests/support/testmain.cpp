@@ -1,4 +1,6 @@
 // The main of every test program: a headless QApplication, then GoogleTest.
+#include "app/filetypes.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    FileTypes::_Initialize();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,31 @@
+// The prompter window's converters: each reads the raw script from acktext
+// and leaves the prompter text in the shared prompter-text slot.
+#include "app/globals.h"
+#include "prompter/promptwin.h"
+#include "script/cuescript.h"
+#include "script/sectionsignscript.h"
+#include "script/xmlerrordialog.h"
+#include "script/xmlscript.h"
+
+void PromptWin::replacetags() {
+    script::SectionSignResult r = script::convertSectionSignScript(acktext);
+    acktext = std::move(r.scriptPart);
+    Globals::myinbuffer = std::move(r.prompterText);
+}
+
+void PromptWin::replacetags2() {
+    Globals::myinbuffer = script::convertCueScript(acktext, Globals::removecrs, Globals::usenamedivider);
+}
+
+void PromptWin::replacetags3() {
+    script::XmlScriptOptions options;
+    options.hideSuperClipText = Globals::hidesctext;
+    options.hideBracketedText = Globals::hidebracketedtext;
+    options.anchorNameOnly = Globals::anchornameonly;
+    options.useAnchorNamesFromRoles = Globals::useanchornamesfromroles;
+    options.roles = Globals::rolesdic;
+    script::XmlScriptResult r = script::convertXmlScript(acktext, options);
+    Globals::myinbuffer = std::move(r.prompterText);
+    if (r.error)
+        script::showXmlErrorDialog(*r.error);
+}

@@ -1,0 +1,47 @@
+#include "app/globals.h"
+#include "platform/dialogs.h"
+#include "prompter/promptwin.h"
+#include "script/bufferrender.h"
+#include "script/prompterrenderer.h"
+
+namespace script {
+
+bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name) {
+    Q_ASSERT(buffer == 0 || buffer == 1);
+    if (buffer != 0 && buffer != 1)
+        return false;
+    const QString index = QString::number(buffer);
+    if (Globals::myinbuffer.isEmpty()) {
+        window.logit(QStringLiteral("Empty Text ") + index);
+        return false;
+    }
+    window.logit(QStringLiteral("Beginning wastetobuffer ") + index + u' ' + name);
+    RenderStyle style;
+    style.fontName = Globals::myfontname;
+    style.fontSize = Globals::myfontsize;
+    style.textColor = Globals::mytextcolor;
+    style.backColor = Globals::mybackcolor;
+    style.nameDivider = Globals::usenamedivider;
+    style.divFontName = Globals::mydivfontname;
+    style.divFontSize = Globals::mydivfontsize;
+    style.divBackColor = Globals::mydivbkgndcolor;
+    style.divFontColor = Globals::mydivfontcolor;
+    RenderedScript rendered;
+    QString error;
+    if (!renderPrompterText(Globals::myinbuffer, name, window.Canvas1->size(), style, rendered, error)) {
+        window.logit(error);
+        platform::Dialogs::instance().messageBox(error);
+        return false;
+    }
+    Globals::myframe[buffer] = std::move(rendered.frame);
+    Globals::myflipframe[buffer] = std::move(rendered.flipframe);
+    Globals::curheight = rendered.textBlockHeight;
+    window.logit(QStringLiteral("Current Height ") + QString::number(rendered.textBlockHeight));
+    return true;
+}
+
+} // namespace script
+
+void PromptWin::wastetobuffer(int buffer, const QString& name) {
+    script::renderIntoBuffer(*this, buffer, name);
+}

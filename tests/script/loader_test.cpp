@@ -1,0 +1,127 @@
+// Loading script files: encodings, format recognition, text options, log lines.
+#include "platform/filekind.h"
+#include "scriptfixture.h"
+
+namespace {
+
+class FileLoad : public ScriptFixture {
+protected:
+    // A file with Mac type and creator codes; skips the test where the file
+    // system keeps no extended attributes.
+    QString typedFile(const QString& name, const QByteArray& bytes, const QString& type,
+                      const QString& creator) {
+        const QString path = writeFile(name, bytes);
+        if (!(platform::setMacType(path, type) && platform::setMacCreator(path, creator)))
+            return {};
+        return path;
+    }
+};
+
+TEST_F(FileLoad, MissingFileChangesNothing) {
+    Globals::myinbuffer = QStringLiteral("before");
+    window->acktext = QStringLiteral("raw");
+    EXPECT_FALSE(window->textfiletowaste(dir.filePath("absent.txt")));
+    EXPECT_FALSE(window->superloadfile(dir.filePath("absent.txt"), 0, true));
+    EXPECT_FALSE(window->textfiletowaste(""));
+    EXPECT_EQ(Globals::myinbuffer, "before");
+    EXPECT_EQ(window->acktext, "raw");
+    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_TRUE(Globals::myframe[0].isNull());
+}
+
+TEST_F(FileLoad, FolderIsNoScript) {
+    EXPECT_FALSE(window->superloadfile(dir.path(), 0, true));
+    EXPECT_TRUE(Globals::myframe[0].isNull());
+}
+
+TEST_F(FileLoad, PlainTextWithoutNameDividers) {
+    const QString path = writeFile("story.txt", QString::fromUtf8("  Grüße\tWelt  ").toUtf8());
+    ASSERT_TRUE(window->textfiletowaste(path));
+    EXPECT_EQ(window->acktext, QString::fromUtf8("  Grüße\tWelt  "));
+    EXPECT_EQ(Globals::myinbuffer, QString::fromUtf8("Grüße     Welt\n----------\n"));
+    EXPECT_TRUE(logged("File Exists " + path));
+    EXPECT_TRUE(logged("Loaded File 14 characters"));
+}
+
+TEST_F(FileLoad, PlainTextWithNameDividersKeepsBlanks) {
+    Globals::usenamedivider = true;
+    ASSERT_TRUE(window->textfiletowaste(writeFile("story", "  word\tword  ")));
+    EXPECT_EQ(Globals::myinbuffer, "  word     word  ");
+}
+
+TEST_F(FileLoad, EncodingStep) {
+    ASSERT_TRUE(window->textfiletowaste(writeFile("mac.txt", "Caf\x8E \xD2quoted\xD3")));
+    EXPECT_EQ(window->acktext, QString::fromUtf8("Café “quoted”"));
+    ASSERT_TRUE(window->textfiletowaste(writeFile("bom.txt", "\xEF\xBB\xBF"
+                                                             "caf\xC3\xA9")));
+    EXPECT_EQ(window->acktext, QString::fromUtf8("café"));
+}
+
+TEST_F(FileLoad, UnregisteredTypeIsOldFormat) {
+    ASSERT_TRUE(window->textfiletowaste(writeFile("story.doc", " old\tstyle ")));
+    EXPECT_EQ(Globals::myinbuffer, "old     style\n--------------\n");
+    EXPECT_TRUE(logged("Insert text of old format script"));
+}
+
+TEST_F(FileLoad, XmlScriptFile) {
+    const QByteArray xml = "<?xml version=\"1.0\"?><zirscript><zirtext><text>Hello.</text></zirtext>"
+                           "<cue><type>v/o</type><duration>0:30</duration></cue></zirscript>";
+    ASSERT_TRUE(window->textfiletowaste(writeFile("story.zsc", xml)));
+    EXPECT_EQ(Globals::myinbuffer, "Hello.[ v/o 0:30 ]");
+    EXPECT_TRUE(logged("Process ZIR XML script format"));
+}
+
+TEST_F(FileLoad, MakeAllCapsTakesCueMarkersToo) {
+    Globals::makeallcaps = true;
+    const QByteArray xml = "<zirscript><zirtext><text>Hello.</text></zirtext>"
+                           "<cue><type>v/o</type><duration>0:30</duration></cue></zirscript>";
+    ASSERT_TRUE(window->superloadfile(writeFile("story.zsc", xml), 0, false));
+    EXPECT_EQ(Globals::myinbuffer, "HELLO.[ V/O 0:30 ]");
+}
+
+TEST_F(FileLoad, RtfLoadsEmpty) {
+    const QString path = writeFile("story.rtf", "{\\rtf1 Hello}");
+    const QImage before(8, 8, QImage::Format_RGB32);
+    Globals::myframe[1] = before;
+    ASSERT_TRUE(window->superloadfile(path, 1, false));
+    EXPECT_EQ(Globals::myinbuffer, "");
+    EXPECT_EQ(Globals::myframe[1].cacheKey(), before.cacheKey());
+    EXPECT_TRUE(logged("Empty Text 1"));
+
+    // With blank lines the buffer shows four empty lines under the name band.
+    Globals::usenamedivider = true;
+    ASSERT_TRUE(window->superloadfile(path, 0, true));
+    EXPECT_EQ(Globals::myinbuffer, "\r\r\r\r");
+    EXPECT_FALSE(Globals::myframe[0].isNull());
+    EXPECT_TRUE(logged("Beginning wastetobuffer 0 story.rtf"));
+}
+
+TEST_F(FileLoad, SuperloadfileAddsBlankLinesAndRenders) {
+    const QString path = writeFile("Morning News.txt", "Good morning");
+    ASSERT_TRUE(window->superloadfile(path, 0, true));
+    EXPECT_EQ(Globals::myinbuffer, "\r\r\r\rGood morning\n----------\n");
+    EXPECT_EQ(Globals::myframe[0].width(), window->Canvas1->width());
+    EXPECT_EQ(Globals::myflipframe[0], Globals::myframe[0].mirrored(true, false));
+    EXPECT_TRUE(logged("Beginning wastetobuffer 0 Morning News.txt"));
+}
+
+TEST_F(FileLoad, SectionSignFileByCreator) {
+    Globals::usenamedivider = true;
+    const QString path = typedFile("nd.txt", "Slug\xA4 Words (a note) more \xA4trailer", "TEXT", "NDBS");
+    if (path.isEmpty())
+        GTEST_SKIP() << "no extended attributes on this file system";
+    ASSERT_TRUE(window->textfiletowaste(path));
+    EXPECT_EQ(window->acktext, "Words (a note) more");
+    EXPECT_EQ(Globals::myinbuffer, "Words  more\r-----------\r");
+}
+
+TEST_F(FileLoad, CueFileByMacType) {
+    const QString path = typedFile("cues.vid", "Text\x02\x03SOT\t|||0:20||Mayor\x02More", "vids", "????");
+    if (path.isEmpty())
+        GTEST_SKIP() << "no extended attributes on this file system";
+    ASSERT_TRUE(window->textfiletowaste(path));
+    EXPECT_EQ(Globals::myinbuffer, "Text\r<<SOT (0:20) Mayor >>\rMore\r-------------\r");
+    EXPECT_TRUE(logged("Process new script format"));
+}
+
+} // namespace
