@@ -1,0 +1,117 @@
+#include "prompter/calibration.h"
+
+#include "app/globals.h"
+#include "platform/clock.h"
+#include "platform/coop.h"
+#include "platform/dialogs.h"
+#include "prefs/prefswin.h"
+#include "prompter/scrollhost.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+
+namespace calibration {
+
+int passSeconds(double startTicks, double stopTicks) {
+    return int(std::trunc((stopTicks - startTicks) / 60.0));
+}
+
+Decision decide(int seconds, int delay, int lastdelay) {
+    if (seconds == 9)
+        return {Outcome::Finished, delay, lastdelay};
+    if (seconds > 9 && delay == 0)
+        return {Outcome::GaveUp, delay, lastdelay};
+    if (delay == 0)
+        return {Outcome::NextPass, 500, 0};
+    if (seconds < 9)
+        return {Outcome::NextPass, int(std::trunc((delay + lastdelay) / 2.0)), lastdelay};
+    return {Outcome::NextPass, int(std::trunc(delay / 2.0)), delay};
+}
+
+namespace {
+
+void giveUp() {
+    platform::DialogSpec spec;
+    spec.title = QStringLiteral("No more power captain!");
+    spec.message =
+        QStringLiteral("Problem:  When calibrating at maximum available speed the system could not "
+                       "scroll at a minimally acceptable speed.");
+    spec.explanation = QStringLiteral("If you are using a full screen prompter display please quit the "
+                                      "application and lower the resolution of you screen. ") +
+                       QLatin1Char('\n') +
+                       QStringLiteral("This application works best at 640x480 or 800x600 and any additional "
+                                      "screen size is really a waste.");
+    platform::Dialogs::instance().ask(spec);
+}
+
+} // namespace
+
+bool endpass() {
+    using namespace Globals;
+    mygoing = false;
+    myrunning = false;
+    calibrationstop = double(platform::Clock::instance().ticks());
+    const int seconds = passSeconds(calibrationstart, calibrationstop);
+    const Decision d = decide(seconds, calibrationdelay, lastcalibrationdelay);
+    if (d.outcome == Outcome::Finished) {
+        amcalibrating = false;
+        buildspeedtable(calibrationdelay);
+        platform::Dialogs::instance().messageBox(QStringLiteral("Calibration Finished."));
+        return false;
+    }
+    if (d.outcome == Outcome::GaveUp) {
+        amcalibrating = false;
+        giveUp();
+        return false;
+    }
+    calibrationdelay = d.delay;
+    lastcalibrationdelay = d.lastdelay;
+    scroll::ScrollHost::instance().logit(QStringLiteral("Calibration Time ") + QString::number(seconds) +
+                                         QStringLiteral(" Trying Calibration Delay ") +
+                                         QString::number(calibrationdelay));
+    curpos = 0;
+    calibrationstart = double(platform::Clock::instance().ticks());
+    mygoing = true;
+    myrunning = true;
+    currentbuffer = 0;
+    promptdelay = calibrationdelay * 100;
+    promptmove = 1;
+    return true;
+}
+
+QImage testpicture(int width, int height) {
+    QImage picture(width, 2 * height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 0, 0), 100));
+    p.setBrush(QColor(255, 255, 0));
+    p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(width, 0), QPointF(width / 2.0, 2.0 * height)}));
+    return picture;
+}
+
+} // namespace calibration
+
+namespace Globals {
+
+void buildspeedtable(int calibrateddelay) {
+    mymoves = QStringLiteral("0,1,1,1,1,2,3,4,5,6,7");
+    mydelays = QStringLiteral("0");
+    const int fields = int(mymoves.count(QLatin1Char(','))) + 1;
+    for (int i = 2; i <= fields; ++i) {
+        mydelays += QLatin1Char(',');
+        if (i == 2)
+            mydelays += QString::number(2 * calibrateddelay);
+        else if (i == 3)
+            mydelays += QString::number(calibrateddelay);
+        else if (i == 4)
+            mydelays += QString::number(calibrateddelay / 2.0, 'f', calibrateddelay % 2 ? 1 : 0);
+        else
+            mydelays += QLatin1Char('0');
+        platform::yieldNow();
+    }
+    Prefswin::instance()->setspeedlist();
+}
+
+} // namespace Globals

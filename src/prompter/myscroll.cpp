@@ -1,0 +1,126 @@
+#include "prompter/myscroll.h"
+
+#include "app/globals.h"
+#include "platform/clock.h"
+#include "prompter/calibration.h"
+#include "prompter/scrollhost.h"
+#include "prompter/stripcopy.h"
+
+#include <QSize>
+#include <stdexcept>
+
+using namespace scroll;
+
+void myscroll::Event_Run() {
+    ScrollHost& host = ScrollHost::instance();
+    Globals::curpos = 0;
+    const QSize field = host.fieldSize();
+    myx = field.width();
+    myy = field.height();
+    host.logit(QStringLiteral("Starting Thread Run"));
+    try {
+        loop(host);
+    } catch (const std::exception&) {
+        // A failed step must not leave the run looking alive, or the next
+        // start would only un-pause a loop that no longer exists. The
+        // failure itself goes on to the unhandled-error path.
+        Globals::mygoing = false;
+        throw;
+    }
+    // Stopping a calibration run from outside ends the calibration too, so
+    // the next start prompts the script and not the test picture.
+    Globals::amcalibrating = false;
+    host.logit(QStringLiteral("End Tread"));
+}
+
+void myscroll::loop(ScrollHost& host) {
+    ScrollPlanner planner;
+    auto& clock = platform::Clock::instance();
+    while (Globals::mygoing) {
+        const std::int64_t start = clock.microseconds();
+        int wait = Globals::promptdelay;
+        if (Globals::myrunning)
+            wait = step(host, planner, start);
+        // Sleep out the step (no processor used); it ends once more than
+        // `wait` microseconds have passed since its start.
+        platform::sleepUntilMicros(start + wait + 1);
+        platform::yieldNow();
+    }
+}
+
+int myscroll::step(ScrollHost& host, ScrollPlanner& planner, std::int64_t start) {
+    int wait = Globals::promptdelay;
+    const int buffer = Globals::currentbuffer;
+    StepInput in;
+    in.running = true;
+    in.curpos = Globals::curpos;
+    in.currentbuffer = buffer;
+    in.pictureHeight = Globals::myframe[buffer].height();
+    in.fieldHeight = myy;
+    in.curheight = Globals::curheight;
+    in.readbarinc = Globals::readbarinc;
+    const StepPlan plan = planner.next(in);
+
+    switch (plan.kind) {
+    case StepKind::Paused:
+        break;
+    case StepKind::Switch:
+        Globals::currentbuffer = buffer == 0 ? 1 : 0;
+        Globals::curpos = 0;
+        break;
+    case StepKind::HandOff:
+        handOff(host, planner);
+        break;
+    case StepKind::Tail:
+        drawStrip(host, plan.top);
+        drawStrip(host, tailLower(in, host.fieldSize().height()));
+        wait = tailWait(Globals::promptdelay, platform::Clock::instance().microseconds() - start);
+        break;
+    case StepKind::Plain:
+        drawStrip(host, plan.top);
+        break;
+    }
+    if (plan.paintBar)
+        drawReadBar(host, plan.barValue);
+    Globals::curpos += Globals::promptmove;
+    return wait;
+}
+
+void myscroll::handOff(ScrollHost& host, ScrollPlanner& planner) {
+    if (Globals::amcalibrating) {
+        if (calibration::endpass())
+            planner.rearm();
+        return;
+    }
+    host.logit(QStringLiteral("Go to next script file"));
+    const QString& type = Globals::systemtype;
+    if (type.compare(QLatin1String("VUD Ired"), Qt::CaseInsensitive) == 0 ||
+        type.compare(QLatin1String("ZIR NCS"), Qt::CaseInsensitive) == 0)
+        host.gonextnrsscript();
+    else
+        host.gonextscript();
+}
+
+void myscroll::drawStrip(ScrollHost& host, const RowCopy& copy) {
+    for (int i = 0; i < ScrollHost::kWindows; ++i) {
+        QImage* field = host.field(i);
+        if (!field)
+            continue;
+        const QImage& picture =
+            host.mirrored(i) ? Globals::myflipframe[copy.buffer] : Globals::myframe[copy.buffer];
+        copyStrip(picture, *field, copy, myx, Globals::mybackcolor);
+        host.presentField(i);
+    }
+}
+
+void myscroll::drawReadBar(ScrollHost& host, int value) {
+    const QString label = readBarLabel(value, Globals::readbarheight);
+    for (int i = 0; i < 2; ++i) {
+        QImage* bar = host.readBar(i);
+        if (!bar)
+            continue;
+        paintReadBar(*bar, Globals::readbarheight, value);
+        host.setBarLabel(i, label);
+        host.presentBar(i);
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Everything outside the shared state that the scroll thread touches: the
+// prompt fields and read bars of the prompter windows, the running log and
+// the end-of-script hand-off callees. The program uses the prompter windows;
+// tests install a fake.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace scroll {
+
+class ScrollHost {
+public:
+    // Windows in drawing order: the main one, the second, the third.
+    static constexpr int kWindows = 3;
+
+    virtual ~ScrollHost() = default;
+
+    // Size of the main window's prompt field now.
+    virtual QSize fieldSize() = 0;
+    // The prompt field's own drawing surface of window i, or nullptr while
+    // that window is not visible.
+    virtual QImage* field(int i) = 0;
+    // True when window i shows the mirrored copy.
+    virtual bool mirrored(int i) = 0;
+    // Brings window i's prompt field to the screen at once, at most once
+    // per refresh of its screen (it may wait for the next refresh).
+    virtual void presentField(int i) = 0;
+    // The read bar surface of window i: the main window's always, the
+    // second's only while visible, otherwise nullptr.
+    virtual QImage* readBar(int i) = 0;
+    virtual void setBarLabel(int i, const QString& text) = 0;
+    virtual void presentBar(int i) = 0;
+
+    virtual void logit(const QString& text) = 0;
+    virtual void gonextscript() = 0;
+    virtual void gonextnrsscript() = 0;
+
+    static ScrollHost& instance();
+    // For tests; nullptr puts the prompter windows back.
+    static void install(ScrollHost* host);
+};
+
+} // namespace scroll

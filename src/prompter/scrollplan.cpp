@@ -1,0 +1,72 @@
+#include "prompter/scrollplan.h"
+
+#include <cmath>
+
+namespace scroll {
+
+RowCopy tailLower(const StepInput& in, int fieldHeightNow) {
+    const int split = in.pictureHeight - in.curpos;
+    const int rest = fieldHeightNow - split;
+    return RowCopy{1 - in.currentbuffer, 0, split, rest > 0 ? rest : 0};
+}
+
+std::optional<int> readBarValue(int curpos, int divisor, double readbarinc) {
+    if (divisor == 0)
+        return std::nullopt;
+    return int(std::trunc((100.0 - 100.0 * curpos / divisor) * readbarinc));
+}
+
+QString readBarLabel(int value, int readbarheight) {
+    if (readbarheight == 0)
+        return QString();
+    return QString::number(std::llround(double(value) / readbarheight * 100.0));
+}
+
+int tailWait(int promptdelay, std::int64_t elapsedMicros) {
+    return int(promptdelay - elapsedMicros);
+}
+
+void ScrollPlanner::offerBar(StepPlan& plan, std::optional<int> value) {
+    if (value)
+        m_barValue = *value;
+    if (m_barValue != m_paintedBar) {
+        plan.paintBar = true;
+        plan.barValue = m_barValue;
+        m_paintedBar = m_barValue;
+    }
+}
+
+StepPlan ScrollPlanner::next(const StepInput& in) {
+    StepPlan plan;
+    if (!in.running)
+        return plan;
+    const int h = in.pictureHeight;
+    if (h <= in.curpos) {
+        plan.kind = StepKind::Switch;
+    } else if (h - in.fieldHeight < in.curpos && !m_endHandled) {
+        plan.kind = StepKind::HandOff;
+        m_endHandled = true;
+    } else if (h - in.fieldHeight < in.curpos) {
+        plan.kind = StepKind::Tail;
+        plan.top = RowCopy{in.currentbuffer, in.curpos, 0, h - in.curpos};
+        offerBar(plan, readBarValue(in.curpos, h, in.readbarinc));
+        return plan;
+    } else {
+        plan.kind = StepKind::Plain;
+        plan.top = RowCopy{in.currentbuffer, in.curpos, 0, in.fieldHeight};
+        m_endHandled = false;
+        offerBar(plan, readBarValue(in.curpos, in.curheight, in.readbarinc));
+        return plan;
+    }
+    // Switch and hand-off draw nothing and leave the bar value as it was.
+    offerBar(plan, std::nullopt);
+    return plan;
+}
+
+std::int64_t FramePacer::nextSlot(std::int64_t now, std::int64_t periodMicros) const {
+    if (!m_any || now - m_last >= periodMicros)
+        return now;
+    return m_last + periodMicros;
+}
+
+} // namespace scroll

@@ -1,0 +1,105 @@
+// The scroll thread's view of the real prompter windows.
+#include "control/controlwin.h"
+#include "platform/clock.h"
+#include "platform/coop.h"
+#include "prompter/promptwin.h"
+#include "prompter/promptwin2.h"
+#include "prompter/promptwin3.h"
+#include "prompter/scrollhost.h"
+#include "prompter/scrollplan.h"
+
+#include <QScreen>
+#include <array>
+
+namespace scroll {
+namespace {
+
+struct WindowParts {
+    QWidget* window = nullptr;
+    PromptCanvas* field = nullptr;
+    PromptCanvas* bar = nullptr;
+    QLabel* label = nullptr;
+    int mirror = 0;
+};
+
+// Reached through the getters on every call, so a further window is
+// created (hidden) the first time a step asks for it.
+WindowParts parts(int i) {
+    if (i == 0) {
+        PromptWin* w = PromptWin::instance();
+        return {w, w->Canvas1, w->readbar, w->barlabel, w->mymirror};
+    }
+    if (i == 1) {
+        Promptwin2* w = Promptwin2::instance();
+        return {w, w->Canvas1, w->readbar, w->barlabel, w->mymirror};
+    }
+    Promptwin3* w = Promptwin3::instance();
+    return {w, w->Canvas1, nullptr, nullptr, w->mymirror};
+}
+
+std::int64_t refreshPeriodMicros(QWidget* w) {
+    const QScreen* screen = w->screen();
+    const double hz = screen ? screen->refreshRate() : 60.0;
+    return std::int64_t(1e6 / (hz > 1.0 ? hz : 60.0));
+}
+
+class WindowScrollHost : public ScrollHost {
+public:
+    QSize fieldSize() override { return PromptWin::instance()->Canvas1->size(); }
+
+    QImage* field(int i) override {
+        WindowParts p = parts(i);
+        return p.window->isVisible() ? &p.field->surface() : nullptr;
+    }
+
+    bool mirrored(int i) override { return parts(i).mirror == 1; }
+
+    void presentField(int i) override {
+        WindowParts p = parts(i);
+        auto& clock = platform::Clock::instance();
+        const std::int64_t slot = m_pacers[i].nextSlot(clock.microseconds(), refreshPeriodMicros(p.window));
+        if (slot > clock.microseconds())
+            platform::sleepUntilMicros(slot);
+        p.field->repaint();
+        m_pacers[i].presented(clock.microseconds());
+    }
+
+    QImage* readBar(int i) override {
+        if (i > 1)
+            return nullptr;
+        WindowParts p = parts(i);
+        if (i == 1 && !p.window->isVisible())
+            return nullptr;
+        return &p.bar->surface();
+    }
+
+    void setBarLabel(int i, const QString& text) override { parts(i).label->setText(text); }
+
+    void presentBar(int i) override {
+        WindowParts p = parts(i);
+        p.bar->repaint();
+        p.label->repaint();
+    }
+
+    void logit(const QString& text) override { PromptWin::instance()->logit(text); }
+    void gonextscript() override { Controlwin::instance()->gonextscript(); }
+    void gonextnrsscript() override { Controlwin::instance()->gonextnrsscript(); }
+
+private:
+    std::array<FramePacer, kWindows> m_pacers;
+};
+
+ScrollHost* g_installed = nullptr;
+
+} // namespace
+
+ScrollHost& ScrollHost::instance() {
+    static WindowScrollHost windows;
+    return g_installed ? *g_installed : windows;
+}
+
+void ScrollHost::install(ScrollHost* host) {
+    g_installed = host;
+}
+
+} // namespace scroll

@@ -1,0 +1,182 @@
+#include "app/globals.h"
+#include "app/splashwin.h"
+#include "control/controlwin.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "prompter/promptwin.h"
+#include "screens/ascreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Startup : public testing::Test {
+protected:
+    void SetUp() override {
+        Globals::resetToLoadValues();
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("ZIR_LOG_FILE", config.filePath(QStringLiteral("log.txt")).toUtf8());
+        platform::Dialogs::install(&dialogs);
+    }
+    void TearDown() override {
+        platform::Dialogs::install(nullptr);
+        qunsetenv("ZIR_LOG_FILE");
+        Globals::resetToLoadValues();
+    }
+
+    void writePrefs(const QStringList& nameValueLines) {
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        QFile file(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                       .filePath(QStringLiteral("ZIRPrompter.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(nameValueLines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+
+    QStringList progressLines() {
+        QFile file(config.filePath(QStringLiteral("log.txt")));
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll())
+            .split(QLatin1Char('\n'))
+            .filter(QStringLiteral("ZIR Prompter "));
+    }
+
+    QTemporaryDir config;
+    platform::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(Startup, WithoutAPreferencesFileEverySettingHasItsDefault) {
+    Globals::startup();
+    using namespace Globals;
+    EXPECT_EQ(progressLines(), (QStringList{"ZIR Prompter 1", "ZIR Prompter 2", "ZIR Prompter 3",
+                                            "ZIR Prompter 4", "ZIR Prompter 5", "ZIR Prompter 6",
+                                            "ZIR Prompter 7", "ZIR Prompter 8", "ZIR Prompter 8"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(systemtype, QStringLiteral("STANDARD"));
+    EXPECT_EQ(sharedfolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    EXPECT_EQ(curdir, sharedfolder);
+    EXPECT_EQ(Controlwin::instance()->curdirdis->text(), curdir);
+    EXPECT_EQ(g_threadpriority, 5);
+    EXPECT_EQ(g_minmons, 1);
+    ASSERT_EQ(myscreens.size(), 3u);
+    EXPECT_EQ(myscreens[0]->prompt, 1);
+    EXPECT_EQ(myscreens[0]->mode, 1);
+    EXPECT_EQ(myscreens[0]->control, 1);
+    EXPECT_EQ(myscreens[1]->idealwidth, 1024);
+    EXPECT_EQ(mymoves, QStringLiteral("0,1,1,1,1,2,3,4,5,6,7"));
+    EXPECT_EQ(mydelays, QStringLiteral("0,10000,5000,2500,0,0,0,0,0,0,0"));
+    EXPECT_EQ(myfontname, QStringLiteral("Geneva"));
+    EXPECT_EQ(myfontsize, 36);
+    EXPECT_EQ(mysqlport, 3306);
+    EXPECT_EQ(myrelayport, 2115);
+    EXPECT_EQ(SysID, QStringLiteral("1"));
+    EXPECT_TRUE(allowsyscntrl && Controlwin::instance()->syscntrl_cb->isChecked());
+    EXPECT_EQ(readbarheight, PromptWin::instance()->readbar->height());
+    EXPECT_DOUBLE_EQ(readbarinc, readbarheight / 100.0);
+    // The stub placement leaves mymode 0: white text on black, dividers the other way round.
+    EXPECT_EQ(mybackcolor, 0x000000u);
+    EXPECT_EQ(mytextcolor, 0xFFFFFFu);
+    EXPECT_EQ(mydivbkgndcolor, mytextcolor);
+    EXPECT_EQ(mydivfontcolor, mybackcolor);
+}
+
+TEST_F(Startup, StoredSettingsFeedTheStateAndTheFields) {
+    writePrefs({"System Type",
+                "ZIR NCS",
+                "ScreenPrompt2",
+                "1",
+                "ScreenMode1",
+                "0",
+                "Prompt Window Width",
+                "300",
+                "Clock Left",
+                "40",
+                "FontSize",
+                "48",
+                "MYSQL Port",
+                "3307",
+                "Divider Background",
+                "255,0,0",
+                "Allow System Control",
+                "false",
+                "Folder Mode Root",
+                ""});
+    Globals::startup();
+    using namespace Globals;
+    EXPECT_EQ(systemtype, QStringLiteral("ZIR NCS"));
+    EXPECT_EQ(myscreens[0]->prompt, 0) << "a prompter on monitor 2 leaves monitor 1 alone";
+    EXPECT_EQ(myscreens[0]->mode, 0);
+    EXPECT_EQ(myscreens[0]->control, 1);
+    EXPECT_EQ(myscreens[1]->prompt, 1);
+    PromptWin* win = PromptWin::instance();
+    EXPECT_EQ(win->Canvas1->width(), 300);
+    EXPECT_EQ(win->Canvas1->x(), 20) << "unset keys keep the field's current value";
+    EXPECT_EQ(win->timefield->x(), 40);
+    EXPECT_EQ(win->curfile_dis->x(), 40 + win->timefield->width() + 10);
+    EXPECT_EQ(myfontsize, 48);
+    EXPECT_EQ(mysqlport, 3307);
+    EXPECT_EQ(mydivbkgndcolor, 0xFF0000u);
+    EXPECT_FALSE(Controlwin::instance()->syscntrl_cb->isChecked());
+    EXPECT_EQ(sharedfolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
+        << "an empty stored folder counts as missing";
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Startup, TooFewMonitorsWarnAndYesQuitStopsTheSequence) {
+    writePrefs({"Minimum Monitors", "2"});
+    dialogs.answers = {0};
+    Globals::startup();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    const auto& spec = dialogs.asked[0];
+    EXPECT_EQ(spec.title, QStringLiteral("Startup Warning"));
+    EXPECT_EQ(spec.message, QStringLiteral("System does not match preferences."));
+    EXPECT_EQ(
+        spec.explanation,
+        QStringLiteral("The prompter preferences are set for 2 minimum monitors but only 1 disreet monitors "
+                       "can be detected. Do you wish to quit the prompter to investigate?"));
+    EXPECT_EQ(spec.buttons, (QStringList{"Yes, quit", "No, continue"}));
+    EXPECT_EQ(progressLines().last(), QStringLiteral("ZIR Prompter 7"));
+}
+
+TEST_F(Startup, NoContinueGoesOnAndWarningCanBeOff) {
+    writePrefs({"Minimum Monitors", "2"});
+    dialogs.answers = {1};
+    Globals::startup();
+    EXPECT_EQ(progressLines().count(QStringLiteral("ZIR Prompter 8")), 2);
+
+    writePrefs({"Minimum Monitors", "2", "Warn On Startup", "false"});
+    dialogs.asked.clear();
+    Globals::startup();
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST(AboutBox, NoticeCarriesTheCurrentYearAndTitleTheVersion) {
+    platform::FakeClock clock;
+    clock.setNow(QDateTime(QDate(2031, 3, 4), QTime(10, 0)));
+    platform::Clock::install(&clock);
+    Splashwin* about = Splashwin::instance();
+    EXPECT_TRUE(about->StaticText2->text().contains(QStringLiteral("2031")));
+    EXPECT_EQ(about->StaticText2->text().count(QLatin1Char('\n')), 3);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("ZIR Prompter V%1.%2.%3")
+                                        .arg(ZIR_VERSION_MAJOR)
+                                        .arg(ZIR_VERSION_MINOR)
+                                        .arg(ZIR_VERSION_PATCH));
+    EXPECT_FALSE(about->ImageWell1->pixmap().isNull()) << "our own picture is compiled in";
+    EXPECT_TRUE(about->StaticText5->text().contains(QStringLiteral("Linux")));
+    EXPECT_FALSE(about->StaticText5->text().contains(QStringLiteral("Mac")));
+    EXPECT_EQ(Splashwin::instance(), about) << "a second About brings the same window forward";
+
+    about->show();
+    QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(200, 300));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Splashwin::exists()) << "a click closes and destroys it";
+    clock.setNow(QDateTime(QDate(2032, 1, 1), QTime(0, 0)));
+    EXPECT_TRUE(Splashwin::instance()->StaticText2->text().contains(QStringLiteral("2032")));
+    platform::Clock::install(nullptr);
+}

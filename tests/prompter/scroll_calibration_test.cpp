@@ -1,0 +1,138 @@
+#include "app/globals.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "prompter/calibration.h"
+#include "prompter/scrollhost.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using calibration::Outcome;
+
+namespace {
+
+class LogHost : public scroll::ScrollHost {
+public:
+    QStringList log;
+    QSize fieldSize() override { return {}; }
+    QImage* field(int) override { return nullptr; }
+    bool mirrored(int) override { return false; }
+    void presentField(int) override {}
+    QImage* readBar(int) override { return nullptr; }
+    void setBarLabel(int, const QString&) override {}
+    void presentBar(int) override {}
+    void logit(const QString& text) override { log << text; }
+    void gonextscript() override {}
+    void gonextnrsscript() override {}
+};
+
+class Calibration : public testing::Test {
+protected:
+    void SetUp() override {
+        Globals::resetToLoadValues();
+        platform::Clock::install(&clock);
+        platform::Dialogs::install(&dialogs);
+        scroll::ScrollHost::install(&host);
+        // As the Calibrate button leaves things.
+        Globals::amcalibrating = true;
+        Globals::calibrationstart = double(clock.ticks());
+        Globals::calibrationdelay = 0;
+        Globals::myrunning = true;
+        Globals::mygoing = true;
+        Globals::promptmove = 1;
+        Globals::mymoves = QStringLiteral("1,2,3");
+        Globals::mydelays = QStringLiteral("9,9,9");
+    }
+    void TearDown() override {
+        scroll::ScrollHost::install(nullptr);
+        platform::Dialogs::install(nullptr);
+        platform::Clock::install(nullptr);
+        Globals::resetToLoadValues();
+    }
+
+    // Ends a pass that took `seconds` (plus a fraction) on the tick clock.
+    bool passOf(int seconds) {
+        clock.advanceMicros(std::int64_t(seconds) * 1000000 + 500000);
+        return calibration::endpass();
+    }
+
+    platform::FakeClock clock;
+    platform::ScriptedDialogs dialogs;
+    LogHost host;
+};
+
+} // namespace
+
+TEST_F(Calibration, SearchConvergesOnTheNineSecondDelay) {
+    const std::vector<std::pair<int, int>> passes = {// seconds, delay of the next pass
+                                                     {5, 500},
+                                                     {10, 250},
+                                                     {10, 125},
+                                                     {5, 187},
+                                                     {5, 218}};
+    for (const auto& [seconds, next] : passes) {
+        SCOPED_TRACE(seconds);
+        EXPECT_TRUE(passOf(seconds));
+        EXPECT_EQ(Globals::calibrationdelay, next);
+        EXPECT_EQ(Globals::promptdelay, next * 100);
+        EXPECT_TRUE(Globals::mygoing && Globals::myrunning);
+        EXPECT_EQ(Globals::curpos, 0);
+        EXPECT_EQ(Globals::promptmove, 1);
+    }
+    EXPECT_EQ(host.log.first(), QStringLiteral("Calibration Time 5 Trying Calibration Delay 500"));
+
+    EXPECT_FALSE(passOf(9));
+    EXPECT_FALSE(Globals::amcalibrating || Globals::mygoing || Globals::myrunning);
+    EXPECT_EQ(Globals::mydelays, QStringLiteral("0,436,218,109,0,0,0,0,0,0,0"));
+    EXPECT_EQ(Globals::mymoves, QStringLiteral("0,1,1,1,1,2,3,4,5,6,7"));
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{QStringLiteral("Calibration Finished.")});
+}
+
+TEST_F(Calibration, FirstPassOfTenSecondsGivesUpAndKeepsTheTable) {
+    EXPECT_FALSE(passOf(10));
+    EXPECT_FALSE(Globals::amcalibrating || Globals::mygoing || Globals::myrunning);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("No more power captain!"));
+    EXPECT_TRUE(dialogs.asked[0].explanation.contains(QLatin1Char('\n')));
+    EXPECT_EQ(Globals::mydelays, QStringLiteral("9,9,9"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(CalibrationSearch, Decisions) {
+    struct Case {
+        int seconds, delay, last;
+        Outcome outcome;
+        int nextDelay, nextLast;
+    };
+    const Case cases[] = {
+        {9, 218, 250, Outcome::Finished, 218, 250}, {12, 0, 0, Outcome::GaveUp, 0, 0},
+        {3, 0, 250, Outcome::NextPass, 500, 0},     {3, 500, 0, Outcome::NextPass, 250, 0},
+        {11, 125, 250, Outcome::NextPass, 62, 125}, // a slow pass halves even below a fast delay
+    };
+    for (const Case& c : cases) {
+        const auto d = calibration::decide(c.seconds, c.delay, c.last);
+        EXPECT_EQ(d.outcome, c.outcome) << c.seconds << "s at " << c.delay;
+        EXPECT_EQ(d.delay, c.nextDelay) << c.seconds << "s at " << c.delay;
+        EXPECT_EQ(d.lastdelay, c.nextLast) << c.seconds << "s at " << c.delay;
+    }
+    EXPECT_EQ(calibration::passSeconds(100, 100 + 599), 9);
+    EXPECT_EQ(calibration::passSeconds(100, 100 + 600), 10);
+}
+
+TEST(BuildSpeedTable, DelayListFromTheCalibratedDelay) {
+    const std::pair<int, const char*> cases[] = {{218, "0,436,218,109,0,0,0,0,0,0,0"},
+                                                 {187, "0,374,187,93.5,0,0,0,0,0,0,0"},
+                                                 {0, "0,0,0,0,0,0,0,0,0,0,0"}};
+    for (const auto& [d, want] : cases) {
+        Globals::buildspeedtable(d);
+        EXPECT_EQ(Globals::mydelays, QString::fromLatin1(want));
+    }
+    Globals::resetToLoadValues();
+}
+
+TEST(CalibrationPicture, TriangleOnADoubleHeightPicture) {
+    const QImage p = calibration::testpicture(540, 430);
+    EXPECT_EQ(p.size(), QSize(540, 860));
+    EXPECT_EQ(p.pixel(270, 200), qRgb(255, 255, 0)) << "inside the triangle";
+    EXPECT_EQ(p.pixel(270, 1), qRgb(255, 0, 0)) << "on the top border";
+}

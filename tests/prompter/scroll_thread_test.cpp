@@ -1,0 +1,216 @@
+#include "app/globals.h"
+#include "platform/clock.h"
+#include "prompter/myscroll.h"
+#include "prompter/promptwin.h"
+#include "prompter/scrollhost.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace scroll;
+
+namespace {
+
+// A clock that moves on by itself, so waits in the loop always end.
+class SteppingClock : public platform::Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(2026, 1, 1), QTime(9, 0)); }
+    std::int64_t microseconds() const override { return m_micros += 100; }
+
+private:
+    mutable std::int64_t m_micros = 0;
+};
+
+class FakeHost : public ScrollHost {
+public:
+    QSize size{16, 430};
+    bool visible[kWindows] = {true, false, true};
+    bool mirror[kWindows] = {false, false, true};
+    QImage fields[kWindows];
+    QImage bars[2];
+    QStringList labels[2];
+    int presents[kWindows] = {};
+    QStringList log;
+    int handOffs = 0;
+    int nrsHandOffs = 0;
+    std::function<void()> onHandOff;
+    std::function<void(int)> onPresent;
+
+    FakeHost() {
+        for (auto& f : fields) {
+            f = QImage(size, QImage::Format_RGB32);
+            f.fill(Qt::gray);
+        }
+        for (auto& b : bars)
+            b = QImage(37, 185, QImage::Format_RGB32);
+    }
+    QSize fieldSize() override { return size; }
+    QImage* field(int i) override { return visible[i] ? &fields[i] : nullptr; }
+    bool mirrored(int i) override { return mirror[i]; }
+    void presentField(int i) override {
+        ++presents[i];
+        if (onPresent)
+            onPresent(i);
+    }
+    QImage* readBar(int i) override { return i == 0 || visible[i] ? &bars[i] : nullptr; }
+    void setBarLabel(int i, const QString& text) override { labels[i] << text; }
+    void presentBar(int) override {}
+    void logit(const QString& text) override { log << text; }
+    void gonextscript() override {
+        ++handOffs;
+        if (onHandOff)
+            onHandOff();
+    }
+    void gonextnrsscript() override {
+        ++nrsHandOffs;
+        if (onHandOff)
+            onHandOff();
+    }
+};
+
+QImage solid(int height, QRgb colour) {
+    QImage img(16, height, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
+class ScrollThread : public testing::Test {
+protected:
+    void SetUp() override {
+        Globals::resetToLoadValues();
+        platform::Clock::install(&clock);
+        ScrollHost::install(&host);
+        Globals::myframe = {solid(1000, qRgb(200, 0, 0)), solid(1000, qRgb(0, 200, 0))};
+        Globals::myflipframe = {solid(1000, qRgb(0, 0, 200)), solid(1000, qRgb(0, 200, 200))};
+        Globals::curheight = 1000;
+        Globals::readbarheight = 185;
+        Globals::readbarinc = 1.85;
+        Globals::promptmove = 10;
+        Globals::promptdelay = 1000;
+        Globals::mygoing = true;
+        Globals::myrunning = true;
+    }
+    void TearDown() override {
+        ScrollHost::install(nullptr);
+        platform::Clock::install(nullptr);
+        Globals::resetToLoadValues();
+    }
+
+    SteppingClock clock;
+    FakeHost host;
+    myscroll thread;
+};
+
+} // namespace
+
+TEST_F(ScrollThread, EndOfTheOrderEndsTheLoopAfterThatStep) {
+    Globals::systemtype = QStringLiteral("zir ncs");
+    host.onHandOff = [] {
+        Globals::mygoing = false;
+        Globals::myrunning = false;
+    };
+    thread.Event_Run();
+
+    EXPECT_EQ(host.nrsHandOffs, 1);
+    EXPECT_EQ(host.handOffs, 0);
+    EXPECT_EQ(host.log, (QStringList{"Starting Thread Run", "Go to next script file", "End Tread"}));
+    EXPECT_EQ(Globals::curpos, 590) << "the hand-off step still moves";
+    EXPECT_EQ(host.presents[0], 58) << "plain steps at 0..570, one present each";
+    EXPECT_EQ(host.presents[1], 0) << "a hidden window is not drawn";
+    EXPECT_EQ(host.fields[0].pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(host.fields[2].pixel(0, 0), qRgb(0, 0, 200)) << "a mirrored window shows the mirrored copy";
+    EXPECT_EQ(host.labels[0].first(), QStringLiteral("100"));
+    EXPECT_TRUE(host.labels[1].isEmpty()) << "the hidden second window's bar is left alone";
+}
+
+TEST_F(ScrollThread, TailStepShowsTheNextScriptBelowAndSwitchesBuffers) {
+    int steps = 0;
+    int presentsAt590 = 0;
+    host.onPresent = [&](int i) {
+        if (i != 0)
+            return;
+        // The second present of that step is the lower half's.
+        if (Globals::curpos == 590 && ++presentsAt590 == 2) {
+            EXPECT_EQ(host.fields[0].pixel(0, 409), qRgb(200, 0, 0));
+            EXPECT_EQ(host.fields[0].pixel(0, 410), qRgb(0, 200, 0));
+        }
+        if (Globals::currentbuffer == 1 && ++steps == 1) {
+            EXPECT_EQ(Globals::curpos, 10);
+            Globals::mygoing = false;
+        }
+    };
+    thread.Event_Run();
+    EXPECT_EQ(host.handOffs, 1);
+    EXPECT_EQ(Globals::currentbuffer, 1);
+    EXPECT_EQ(host.fields[0].pixel(0, 0), qRgb(0, 200, 0));
+}
+
+TEST_F(ScrollThread, PausedRunDrawsNothingAndStaysPut) {
+    Globals::myrunning = false;
+    Globals::curpos = 77;
+    int waits = 0;
+    host.onPresent = [&](int) { ++waits; };
+    // Nothing is presented while paused, so the run is ended from the
+    // clock's side after a few cycles.
+    class Stopper : public platform::Clock {
+    public:
+        explicit Stopper(std::int64_t limit) : m_limit(limit) {}
+        QDateTime now() const override { return {}; }
+        std::int64_t microseconds() const override {
+            m_t += 100;
+            if (m_t > m_limit)
+                Globals::mygoing = false;
+            return m_t;
+        }
+
+    private:
+        std::int64_t m_limit;
+        mutable std::int64_t m_t = 0;
+    } stopper(10000);
+    platform::Clock::install(&stopper);
+    thread.Event_Run();
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(Globals::curpos, 0) << "only the start of a run resets the position";
+    EXPECT_TRUE(host.labels[0].isEmpty());
+}
+
+TEST_F(ScrollThread, FailureEndsTheLoopAndClearsGoing) {
+    host.onHandOff = [] { throw std::runtime_error("load failed"); };
+    EXPECT_THROW(thread.Event_Run(), std::runtime_error);
+    EXPECT_FALSE(Globals::mygoing) << "so the next start runs the thread again";
+    EXPECT_FALSE(host.log.contains(QStringLiteral("End Tread")));
+}
+
+TEST_F(ScrollThread, StoppingACalibrationRunEndsTheCalibration) {
+    Globals::amcalibrating = true;
+    host.onPresent = [](int) { Globals::mygoing = false; };
+    thread.Event_Run();
+    EXPECT_FALSE(Globals::amcalibrating);
+    EXPECT_EQ(host.handOffs, 0);
+}
+
+TEST(StartRunning, RunsAgainWhenTheLoopIsGoneAndOnlyUnpausesALiveOne) {
+    Globals::resetToLoadValues();
+    PromptWin* win = PromptWin::instance();
+
+    win->startrunning();
+    ASSERT_TRUE(Globals::newscroll);
+    EXPECT_TRUE(Globals::newscroll->isRunning());
+    EXPECT_TRUE(Globals::mygoing && Globals::myrunning);
+    const myscroll* first = Globals::newscroll.get();
+
+    Globals::myrunning = false;
+    win->startrunning();
+    EXPECT_TRUE(Globals::myrunning);
+    EXPECT_EQ(Globals::newscroll.get(), first) << "one thread object for the program's life";
+
+    // Killed by a new run without clearing mygoing: the start must still
+    // leave a loop running.
+    Globals::newscroll->Kill();
+    win->startrunning();
+    EXPECT_TRUE(Globals::newscroll->isRunning());
+    EXPECT_EQ(Globals::newscroll.get(), first);
+    Globals::resetToLoadValues();
+}
