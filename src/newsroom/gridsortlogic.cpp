@@ -101,6 +101,10 @@ void GridSortLogic::pNumericSort(int first, int last) {
 // step so the scroll thread keeps running through a long sort.
 template <class Key, class Compare>
 void GridSortLogic::partition(int first, int last, Key key, Compare compare) {
+    // An empty grid or a one-row range has nothing to order; reading its
+    // pivot would go past the rows.
+    if (first >= last)
+        return;
     const auto pivot = key((first + last) / 2);
     int i = first;
     int j = last;

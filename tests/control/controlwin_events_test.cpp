@@ -91,7 +91,8 @@ TEST_F(ControlwinTest, DeactivateHidesBehindAFullScreenPrompterOnly) {
         bool hidden;
     };
     for (const Case& c : {Case{2, 1, true}, Case{1, 1, false}, Case{2, 0, false}}) {
-        Globals::myscreens = {std::make_shared<ascreen>(), std::make_shared<ascreen>(), std::make_shared<ascreen>()};
+        Globals::myscreens = {std::make_shared<ascreen>(), std::make_shared<ascreen>(),
+                              std::make_shared<ascreen>()};
         Globals::myscreens[0]->prompt = c.prompt;
         Globals::myscreens[0]->control = c.control;
         win->show();
@@ -131,7 +132,7 @@ TEST_F(ControlwinTest, StatusBlinkRules) {
         Color after;
     };
     const Case cases[] = {
-        {"Paused", 0xFF0000, 0xFFFFFF},  {"Paused", 0xFFFFFF, 0xFF0000}, {"paused", 0xED181E, 0xFF0000},
+        {"Paused", 0xFF0000, 0xFFFFFF},  {"Paused", 0xFFFFFF, 0xFF0000},  {"paused", 0xED181E, 0xFF0000},
         {"Running", 0x00FF00, 0x00FF00}, {"Stopped", 0xFF0000, 0xFF0000},
     };
     for (const Case& c : cases) {
@@ -173,9 +174,9 @@ TEST_F(ControlwinTest, HeaderClicksNeverSortTheRundown) {
 }
 
 TEST_F(ControlwinTest, PrompterMenuItemsEnabledOnlyWhileActive) {
-    const char* thirteen[] = {"MenuPrefs", "MenuAddAll", "MenuAddEnd", "MenuAddItem", "MenuOpen",
-                              "MenuReplace", "MenuSave", "MENUPGup", "menupgdwn", "MenuHLDwn",
-                              "MenuHLUp", "MenuStartPrompt", "MenuItemDwn"};
+    const char* thirteen[] = {"MenuPrefs",   "MenuAddAll",      "MenuAddEnd", "MenuAddItem", "MenuOpen",
+                              "MenuReplace", "MenuSave",        "MENUPGup",   "menupgdwn",   "MenuHLDwn",
+                              "MenuHLUp",    "MenuStartPrompt", "MenuItemDwn"};
     MenuBar* bar = MenuBar::Menu();
     QWidget other;
     other.show();

@@ -128,9 +128,9 @@ TEST_F(ListOpsTest, ReplaceCases) {
         QStringList sourceAfter;
     };
     const Case cases[] = {
-        {"Database", 0, {"old.txt"}, {"new.txt"}},                // does nothing
-        {"Standard", -1, {"old.txt", "new.txt"}, {}},             // appends like add at the end
-        {"Standard", 0, {"new.txt"}, {"old.txt"}},                // the replaced script is offered again
+        {"Database", 0, {"old.txt"}, {"new.txt"}},    // does nothing
+        {"Standard", -1, {"old.txt", "new.txt"}, {}}, // appends like add at the end
+        {"Standard", 0, {"new.txt"}, {"old.txt"}},    // the replaced script is offered again
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.systemtype);
