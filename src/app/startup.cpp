@@ -4,6 +4,7 @@
 #include "app/easyprefs.h"
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "control/label.h"
 #include "order/fn.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
@@ -14,6 +15,7 @@
 #include "screens/ascreen.h"
 
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMetaObject>

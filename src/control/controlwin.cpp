@@ -1,43 +1,154 @@
+// The control window's life: its one instance, opening and closing, and the
+// input it handles itself (keys, wheel, speed arrows, deactivation).
 #include "control/controlwin.h"
 
-#include <QCloseEvent>
+#include "app/pictures.h"
+#include "app/globals.h"
+#include "control/formcontrols.h"
+#include "control/frameworkkeys.h"
+#include "control/label.h"
+#include "control/listbox.h"
+#include "control/popupmenu.h"
+#include "newsroom/cgridsort.h"
+#include "newsroom/mysqlcommunityserver.h"
+#include "platform/clock.h"
+#include "platform/coop.h"
+#include "prompter/promptwin.h"
+#include "screens/ascreen.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
 
 namespace {
-Controlwin* g_controlwin = nullptr;
-}
-
-Controlwin::Controlwin() {
-    setAttribute(Qt::WA_DeleteOnClose);
-    Statustext = new QLabel(this);
-    Statustext->setTextFormat(Qt::PlainText);
-    speeddis = new QLabel(this);
-    speeddis->setTextFormat(Qt::PlainText);
+QPointer<Controlwin> g_controlwin;
 }
 
 Controlwin* Controlwin::instance() {
     if (!g_controlwin) {
         g_controlwin = new Controlwin;
-        g_controlwin->Event_Open();
+        // Showing the window opens it, so its open event has run on return.
+        g_controlwin->show();
     }
     return g_controlwin;
 }
 
-Controlwin::~Controlwin() {
-    if (g_controlwin == this)
-        g_controlwin = nullptr;
-}
-
 bool Controlwin::exists() {
-    return g_controlwin != nullptr;
+    return !g_controlwin.isNull();
 }
 
-void Controlwin::closeEvent(QCloseEvent* event) {
-    AsyncDragWindow::closeEvent(event);
-    if (event->isAccepted() && g_controlwin == this)
-        g_controlwin = nullptr;
+Controlwin::Controlwin() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Controlwin"));
+    Layout();
+    CreateControls();
+    AddMenuHandlers(this);
+    // The controls' open events come once the whole form exists.
+    choosedir_bt_Open();
+    dirlist_Open();
+    BevelButton1_Open();
+    BevelButton5_Open();
+    BevelButton6_Open();
+    BevelButton8_Open();
+    showday_Open();
+    StaticText3_Open();
+    StaticText4_Open();
+    RDMpop_Open();
+    BevelButton9_Open();
+    syscntrl_cb_Open();
+    rundown->openControl();
 }
 
-// The hand-off to the next row belongs to the prompting order, which is not
-// part of this window yet.
-void Controlwin::gonextscript() {}
-void Controlwin::gonextnrsscript() {}
+Controlwin::~Controlwin() {
+    // The shared menu bar outlives the window.
+    if (m_menuBar)
+        m_menuBar->setParent(nullptr);
+}
+
+void Controlwin::Event_Open() {
+    rundict = std::make_shared<Dictionary>();
+    dirdict = std::make_shared<Dictionary>();
+    arrow_p = std::make_shared<StyleGridPicture>(*arrowblack());
+    redx_p = std::make_shared<StyleGridPicture>(*redx());
+    arrowdwn_p = std::make_shared<StyleGridPicture>(*arrowdwn());
+    rundown->Column(2).setCellFactoryID(1);
+    initstyles();
+    initcolumns();
+    setcolumns();
+    setWindowTitle(QStringLiteral("ZIRPrompter Control v%1.%2.%3")
+                       .arg(ZIR_VERSION_MAJOR)
+                       .arg(ZIR_VERSION_MINOR)
+                       .arg(ZIR_VERSION_PATCH));
+}
+
+void Controlwin::Event_Close() {
+    if (Globals::isdbconnected && Globals::nrs)
+        Globals::nrs->Close();
+}
+
+bool Controlwin::Event_KeyDown(const QString& key) {
+    Globals::mykeydown(key);
+    return false;
+}
+
+bool Controlwin::Event_MouseWheel(int, int, int, int deltaY) {
+    PromptWin::instance()->jump(deltaY * -150);
+    return false;
+}
+
+void Controlwin::Event_Deactivate() {
+    const auto& screens = Globals::myscreens;
+    if (!screens.empty() && screens[0] && screens[0]->prompt == 2 && screens[0]->control == 1)
+        hide();
+    if (Globals::myrunning)
+        return;
+    // Lets a paused scroll thread and the folder watcher see a moving prompter
+    // for a few ticks while the operator switches windows.
+    Globals::myrunning = true;
+    const auto& clock = platform::Clock::instance();
+    const auto start = clock.ticks();
+    while (clock.ticks() - start <= 3) {
+        QCoreApplication::processEvents();
+        platform::yieldNow();
+    }
+    Globals::myrunning = false;
+}
+
+void Controlwin::LittleArrows1_Up() {
+    PromptWin::instance()->changescroll(int(Globals::myspeed + 1));
+}
+
+void Controlwin::LittleArrows1_Down() {
+    PromptWin::instance()->changescroll(int(Globals::myspeed - 1));
+}
+
+void Controlwin::keyPressEvent(QKeyEvent* event) {
+    const QString key = frameworkKeyText(event);
+    if (!key.isEmpty())
+        Event_KeyDown(key);
+    AsyncDragWindow::keyPressEvent(event);
+}
+
+void Controlwin::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Event_MouseWheel(at.x(), at.y(), -event->angleDelta().x() / 120, frameworkWheelDeltaY(event));
+    event->ignore();
+}
+
+void Controlwin::changeEvent(QEvent* event) {
+    AsyncDragWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        Event_Deactivate();
+}
+
+void Controlwin::resizeEvent(QResizeEvent* event) {
+    AsyncDragWindow::resizeEvent(event);
+    // The form is built 587 wide, but the operator only ever gets 582: the
+    // width locks the first time the window system resizes the window.
+    if (event->spontaneous() && !m_widthLocked) {
+        m_widthLocked = true;
+        setFixedWidth(kUserWidth);
+    }
+    layoutContent();
+}

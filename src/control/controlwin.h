@@ -1,27 +1,347 @@
 #pragma once
-// The operator's control window. For now it holds only what the prompter
-// windows and the key map reach in it; it grows with the run control.
+// The operator's console window: the folder page with the prompting order
+// and the source list, the newsroom page with the rundown grid, the run
+// status strip, the timers and the relay socket.
 
 #include "app/asyncdragwindow.h"
+#include "app/basictypes.h"
 
-#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QTcpSocket;
+class QTextEdit;
+class QTimer;
+class BevelButton;
+class CGridSort;
+class Label;
+class ListBox;
+class PagePanel;
+class PopupMenu;
+class RDColumn;
+class RectangleShape;
+class Separator;
+class StyleGridPicture;
+class UpDownArrows;
+class kdpopmenu;
 
 class Controlwin : public AsyncDragWindow {
+    Q_OBJECT
 public:
-    // The one control window, created (hidden) on first use.
+    // The one control window, created and opened on first use.
     static Controlwin* instance();
     static bool exists();
     ~Controlwin() override;
 
-    QLabel* Statustext = nullptr; // run state
-    QLabel* speeddis = nullptr;   // current speed step
+    // Size of the form's content area as designed.
+    static constexpr int kDesignWidth = 587;
+    static constexpr int kDesignHeight = 489;
+    // The only width the operator may give the window.
+    static constexpr int kUserWidth = 582;
 
+    // Properties shared by the operations.
+    std::shared_ptr<Dictionary> rundict;
+    std::shared_ptr<Dictionary> dirdict;
+    QString myrdparentid;
+    QStringList rdcomsplit;
+    std::shared_ptr<CIDictionary<int>> mycoldict;
+    std::vector<std::shared_ptr<RDColumn>> mycolumns;
+    int mordercol = 0;
+    int mstatecol = 0;
+    bool autopage = false;
+    std::shared_ptr<StyleGridPicture> arrow_p;
+    std::shared_ptr<StyleGridPicture> redx_p;
+    std::shared_ptr<StyleGridPicture> arrowdwn_p;
+    bool rdcntrlisready = false;
+
+    // The form, in creation order.
+    PagePanel* PagePanel1 = nullptr;
+    Label* curdirdis = nullptr;
+    BevelButton* choosedir_bt = nullptr;
+    Separator* Separator1 = nullptr;
+    PopupMenu* EdFilterPop = nullptr;
+    Label* edfilterlabel = nullptr;
+    ListBox* rundownlist = nullptr;
+    ListBox* dirlist = nullptr;
+    BevelButton* BevelButton1 = nullptr;
+    BevelButton* BevelButton2 = nullptr;
+    BevelButton* BevelButton3 = nullptr;
+    BevelButton* runlistbt = nullptr;
+    BevelButton* shiftupbt = nullptr;
+    BevelButton* BevelButton4 = nullptr;
+    BevelButton* Edit_bt = nullptr;
+    BevelButton* BevelButton5 = nullptr;
+    BevelButton* BevelButton6 = nullptr;
+    BevelButton* BevelButton7 = nullptr;
+    BevelButton* BevelButton8 = nullptr;
+    BevelButton* Jumpbt = nullptr;
+    kdpopmenu* showday = nullptr;
+    kdpopmenu* showtime = nullptr;
+    Separator* Separator2 = nullptr;
+    Label* StaticText3 = nullptr;
+    Label* StaticText4 = nullptr;
+    QCheckBox* LoopBox = nullptr;
+    PopupMenu* timepop = nullptr;
+    QTextEdit* clipsub1 = nullptr;
+    CGridSort* rundown = nullptr;
+    PopupMenu* RDMpop = nullptr;
+    PopupMenu* rdspop = nullptr;
+    PopupMenu* rdpop = nullptr;
+    PopupMenu* Daypop = nullptr;
+    Label* rdsfolderid = nullptr;
+    Label* rdmfolderid = nullptr;
+    Label* rdid = nullptr;
+    BevelButton* runlistbt2 = nullptr;
+    BevelButton* Jumpbt2 = nullptr;
+    QCheckBox* LoopBox2 = nullptr;
+    BevelButton* New_bt = nullptr;
+    BevelButton* BevelButton9 = nullptr;
+    QCheckBox* syscntrl_cb = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    Label* speeddis = nullptr;
+    Label* StaticText1 = nullptr;
+    Label* Statustext = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* refdir_timer = nullptr;
+    QPushButton* PushButton2 = nullptr;
+    QTextEdit* curfile_dis = nullptr;
+    BevelButton* SwitchSys_bt = nullptr;
+    QPushButton* PushButton3 = nullptr;
+    Label* StaticText2 = nullptr;
+    Label* mfolderid = nullptr;
+    Label* sfolderid = nullptr;
+    QTcpSocket* relaysock = nullptr;
+    RectangleShape* relaycon_dis = nullptr;
+    QTimer* recon = nullptr;
+    UpDownArrows* LittleArrows1 = nullptr;
+    QTimer* RelayTimer = nullptr;
+
+    // The content area that holds the form below the menu bar.
+    QWidget* content() const { return m_content; }
+
+    // Control event handlers.
+    void choosedir_bt_Open();
+    void choosedir_bt_Action();
+    void EdFilterPop_Change();
+    bool rundownlist_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int column);
+    bool rundownlist_KeyDown(const QString& key);
+    void rundownlist_GotFocus();
+    void rundownlist_DoubleClick();
+    bool rundownlist_MouseDown(int x, int y);
+    void rundownlist_Change();
+    void rundownlist_LostFocus();
+    void dirlist_Open();
+    bool dirlist_CellBackgroundPaint(QPainter& g, const QRect& cell, int row, int column);
+    void dirlist_GotFocus();
+    void dirlist_DoubleClick();
+    bool dirlist_MouseDown(int x, int y);
+    void dirlist_Change();
+    void dirlist_LostFocus();
+    void BevelButton1_Open();
+    void BevelButton1_Action();
+    void BevelButton2_Action();
+    void BevelButton3_Action();
+    void runlistbt_Action();
+    void shiftupbt_Action();
+    void BevelButton4_Action();
+    void Edit_bt_Action();
+    void BevelButton5_Open();
+    void BevelButton5_Action();
+    void BevelButton6_Open();
+    void BevelButton6_Action();
+    void BevelButton7_Action();
+    void BevelButton8_Open();
+    void BevelButton8_Action();
+    void Jumpbt_Action();
+    void showday_Open();
+    void showday_Change();
+    void showtime_Change();
+    void StaticText3_Open();
+    void StaticText4_Open();
+    void timepop_Change();
+    void rundown_ControlCreated();
+    bool rundown_ColumnHeaderMouseClick(int column);
+    void RDMpop_Change();
+    void RDMpop_Open();
+    void rdspop_Change();
+    void rdpop_Change();
+    void Daypop_Change();
+    void runlistbt2_Action();
+    void Jumpbt2_Action();
+    void New_bt_Action();
+    void BevelButton9_Open();
+    void BevelButton9_Action();
+    void syscntrl_cb_Action();
+    void syscntrl_cb_Open();
+    void PushButton1_Action();
+    bool Statustext_MouseDown(int x, int y);
+    void Timer1_Action();
+    void refdir_timer_Action();
+    void PushButton2_Action();
+    void SwitchSys_bt_Action();
+    void PushButton3_Action();
+    void relaysock_DataAvailable();
+    void relaysock_Connected();
+    void relaysock_Error();
+    void recon_Action();
+    void LittleArrows1_Up();
+    void LittleArrows1_Down();
+    void RelayTimer_Action();
+
+    // Menu items of the window's menu bar, by name.
+    QAction* MenuPrompter() const;
+    QAction* MenuPrefs() const;
+    QAction* MenuBlank2() const;
+    QAction* MenuAddAll() const;
+    QAction* MenuReplace() const;
+    QAction* MenuAddEnd() const;
+    QAction* MenuAddItem() const;
+    QAction* Blank4(int index) const;
+    QAction* MenuHLDwn() const;
+    QAction* MenuHLUp() const;
+    QAction* UntitledSeparator() const;
+    QAction* MenuItemDwn() const;
+    QAction* MenuRestartItem() const;
+    QAction* MenuItemUp() const;
+    QAction* menupgdwn() const;
+    QAction* MENUPGup() const;
+    QAction* MenuBreak() const;
+    QAction* MenuSave() const;
+    QAction* MenuOpen() const;
+    QAction* Bnak4() const;
+    QAction* MenuStartPrompt() const;
+    QAction* UntitledMenu0() const;
+    QAction* EditClear() const;
+    QAction* EditPaste() const;
+    QAction* EditCopy() const;
+    QAction* EditCut() const;
+    QAction* UntitledMenu1() const;
+    QAction* EditUndo() const;
+    QAction* UntitledMenu2() const;
+    QAction* FileQuit() const;
+    QAction* Menuabout() const;
+    QAction* UntitledMenu3() const;
+
+    void AddMenuHandlers(Controlwin* window);
+    // The menu bar hands a chosen item here while this window is active; the
+    // result is the bound action's answer, false when nothing is bound.
+    Q_INVOKABLE bool menuAction(const QString& name);
+
+    // Window events.
+    Q_INVOKABLE void Event_EnableMenuItems();
+    bool Event_KeyDown(const QString& key);
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void Event_Deactivate();
+
+    // Menu actions.
+    bool _MenuOpen_Action();
+    bool _MenuSave_Action();
+    bool _MenuAddItem_Action();
+    bool _MenuAddEnd_Action();
+    bool _MenuAddAll_Action();
+    bool _MenuReplace_Action();
+    bool _MenuHLUp_Action();
+    bool _MenuHLDwn_Action();
+
+    // Methods.
+    void refreshdir();
+    void addtorundown();
+    void removerundown();
+    void shiftrow(const QString& direction);
     void gonextscript();
+    void setat(int index, int value);
+    void startprompting();
+    void addtoend();
+    void rdreplace();
+    void rdaddall();
+    void pageup();
+    void pagedown();
+    void setsystemdisplay();
+    void scanroot();
+    void scanday(const QString& day);
+    void scanfolder(const FolderItem& folder);
+    void scriptfromclip();
+    void domfolderlist();
+    void dosfolderlist();
+    void scandbfolder(const QString& masterid, const QString& subid);
+    void parserelay();
+    void docommand(const QString& line);
+    void dordsfolderlist();
+    void dordmfolderlist();
+    void scanrddbfolder(const QString& mainid, const QString& subid);
+    void refreshrd();
+    void initcolumns();
+    void sortall();
+    void dosetstate(int row, const QString& state);
+    void doautopage(int value);
+    void initstyles();
+    void initrow(int row);
+    void setcellstate(int row, int column, const QString& state, bool flag);
+    void showcelltrigger(int row, const QString& field);
+    void doskip();
+    void setskip(bool skip);
+    void relay(const QString& line);
+    void setcolumns();
     void gonextnrsscript();
+    void refreshautopage();
+    void getroles();
+    void gopreviousnrsscript();
+    void gopreviousscript();
+    void jumpnextnrsscript();
+    void jumppreviousnrsscript();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    QString whichfocus;
+    QString Edlevelfilter = QStringLiteral("0");
+    bool ampopulating = false;
+
+    void GetEdLevels();
+
+    void Event_Open() override;
+    void Event_Close() override;
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     Controlwin();
+
+    // Where each visible control sits in the designed form and which window
+    // edges it keeps its distance to, so a change of height lays it out again.
+    struct Placement {
+        QWidget* widget;
+        QRect design;
+        QPoint parentOrigin;
+        bool left, top, right, bottom;
+    };
+    template <class W>
+    W* place(W* widget, QWidget* parent, int left, int top, int width, int height, const char* locks);
+    void layoutContent();
+    // Filling a new order row from source row s; taking source row s out.
+    void fillorderrow(int orderrow, int sourcerow);
+    void takesourcerow(int sourcerow);
+    bool isDatabaseType() const;
+
+    QWidget* m_content = nullptr;
+    QWidget* m_menuBar = nullptr;
+    std::vector<Placement> m_placements;
+    std::map<QString, std::function<bool()>> m_menuHandlers;
+    bool m_widthLocked = false;
 };

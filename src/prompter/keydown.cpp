@@ -1,6 +1,7 @@
 // The prompter key map and the pause toggle.
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "control/label.h"
 #include "prompter/keymap.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
@@ -42,11 +43,10 @@ void mykeydown(const QString& key) {
 void flippause() {
     const bool pausing = myrunning;
     myrunning = !pausing;
-    QLabel* status = Controlwin::instance()->Statustext;
+    Label* status = Controlwin::instance()->Statustext;
     status->setText(getname(pausing ? QStringLiteral("Paused") : QStringLiteral("Running")));
-    QPalette palette = status->palette();
-    palette.setColor(QPalette::WindowText, pausing ? QColor(255, 0, 0) : QColor(0, 255, 0));
-    status->setPalette(palette);
+    // The status blink reads the colour back, so set it as one RGB value.
+    status->setTextColor(pausing ? 0xFF0000 : 0x00FF00);
 
     PromptWin::instance()->PauseCanvas->setVisible(pausing);
     if (Promptwin2::instance()->isVisible())

@@ -2,6 +2,7 @@
 // step current.
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "control/label.h"
 #include "platform/coop.h"
 #include "platform/systemlog.h"
 #include "prompter/promptwin.h"

@@ -1,11 +1,13 @@
 #include "app/globals.h"
 #include "app/splashwin.h"
 #include "control/controlwin.h"
+#include "control/label.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>

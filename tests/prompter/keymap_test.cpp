@@ -1,4 +1,5 @@
 #include "prompter/keymap.h"
+#include "control/label.h"
 #include "prompterfixture.h"
 
 #include <QKeyEvent>
@@ -113,7 +114,7 @@ TEST_F(KeyDown, SpaceTogglesPauseWithSignsAndStatus) {
     Promptwin2::instance()->show();
     Promptwin3::instance(); // hidden: its sign stays as it was
     Globals::mykeydown(" ");
-    QLabel* status = Controlwin::instance()->Statustext;
+    Label* status = Controlwin::instance()->Statustext;
     EXPECT_FALSE(Globals::myrunning);
     EXPECT_EQ(status->text(), "Paused");
     EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(255, 0, 0));

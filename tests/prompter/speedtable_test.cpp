@@ -1,3 +1,4 @@
+#include "control/label.h"
 #include "prompter/speedtable.h"
 #include "prompterfixture.h"
 

@@ -1,0 +1,8 @@
+#include "newsroom/cgridsort.h"
+
+CGridSort::CGridSort(QWidget* parent) : StyleGrid(parent) {}
+
+void CGridSort::openControl() {
+    Event_Open();
+    emit ControlCreated();
+}
