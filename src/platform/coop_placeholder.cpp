@@ -1,0 +1,6 @@
+// placeholder
+#include "platform/coop.h"
+
+namespace platform {
+void yieldNow() {}
+} // namespace platform
