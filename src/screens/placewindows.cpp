@@ -47,6 +47,15 @@ void makeFullScreen(QWidget& w, int monitor) {
     w.setWindowState(w.windowState() | Qt::WindowFullScreen);
 }
 
+// Qt drops full screen when a window is moved or resized; a window that was
+// full screen stays so whatever later placements ask.
+template <class Fn> void keepingFullScreen(QWidget& w, Fn&& change) {
+    const bool wasFullScreen = w.isFullScreen();
+    change();
+    if (wasFullScreen && !w.isFullScreen())
+        w.setWindowState(w.windowState() | Qt::WindowFullScreen);
+}
+
 template <class W> void placePrompter(W& w, const PlacementStep& s) {
     if (s.reveal == Reveal::Show) {
         w.show();
@@ -54,6 +63,8 @@ template <class W> void placePrompter(W& w, const PlacementStep& s) {
     } else {
         w.setVisible(true);
     }
+    // Full screen from an earlier run is kept, on the monitor now asked for.
+    const bool wasFullScreen = w.isFullScreen();
     w.setLeft(s.topLeft.x());
     w.setTop(s.topLeft.y());
     w.mymode = s.mode;
@@ -62,7 +73,7 @@ template <class W> void placePrompter(W& w, const PlacementStep& s) {
     w.timefield->mirror = s.mirror;
     w.speedfield->mirror = s.mirror;
     recolour(w);
-    if (s.fullScreen)
+    if (s.fullScreen || wasFullScreen)
         makeFullScreen(w, s.monitor);
 }
 
@@ -107,13 +118,19 @@ void applyStep(const PlacementStep& s) {
     case Kind::MatchSizeToPromptwin2: {
         PromptWin& main = *PromptWin::instance();
         const Promptwin2& second = *Promptwin2::instance();
-        main.resize(second.width(), main.height());
-        main.resize(main.width(), second.height());
+        // The window system sizes a full-screen window later, so its size is
+        // taken from the monitor it fills rather than from the window.
+        const QSize size = second.isFullScreen() ? second.screen()->geometry().size() : second.size();
+        keepingFullScreen(main, [&] {
+            main.resize(size.width(), main.height());
+            main.resize(main.width(), size.height());
+        });
         break;
     }
     case Kind::BesideControl: {
         const Controlwin& c = *Controlwin::instance();
-        PromptWin::instance()->setLeft(c.Left() + c.width() + 10);
+        PromptWin& main = *PromptWin::instance();
+        keepingFullScreen(main, [&] { main.setLeft(c.Left() + c.width() + 10); });
         break;
     }
     }
