@@ -40,10 +40,14 @@ template <class W> void recolour(W& w) {
 
 void makeFullScreen(QWidget& w, int monitor) {
     const auto screens = QGuiApplication::screens();
-    // Full screen fills the screen the window is on; tie the window to the
-    // monitor it was just moved to, in case the system has not noticed yet.
-    if (monitor >= 0 && monitor < screens.size())
-        w.setScreen(screens.at(monitor));
+    // Full screen fills the screen the window is on. The window is tied to
+    // the monitor it was just moved to and given that monitor's area itself,
+    // since without a window manager (kiosk set-ups) nobody else resizes it.
+    if (monitor >= 0 && monitor < screens.size()) {
+        QScreen* screen = screens.at(monitor);
+        w.setScreen(screen);
+        w.setGeometry(screen->geometry());
+    }
     w.setWindowState(w.windowState() | Qt::WindowFullScreen);
 }
 
