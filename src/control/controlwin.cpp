@@ -28,8 +28,8 @@ QPointer<Controlwin> g_controlwin;
 Controlwin* Controlwin::instance() {
     if (!g_controlwin) {
         g_controlwin = new Controlwin;
-        // Showing the window opens it, so its open event has run on return.
         g_controlwin->show();
+        g_controlwin->Event_Open();
     }
     return g_controlwin;
 }
@@ -67,6 +67,7 @@ Controlwin::~Controlwin() {
 }
 
 void Controlwin::Event_Open() {
+    AsyncDragWindow::Event_Open();
     rundict = std::make_shared<Dictionary>();
     dirdict = std::make_shared<Dictionary>();
     arrow_p = std::make_shared<StyleGridPicture>(*arrowblack());
@@ -83,6 +84,7 @@ void Controlwin::Event_Open() {
 }
 
 void Controlwin::Event_Close() {
+    AsyncDragWindow::Event_Close();
     if (Globals::isdbconnected && Globals::nrs)
         Globals::nrs->Close();
 }

@@ -81,9 +81,10 @@ TEST_F(Startup, WithoutAPreferencesFileEverySettingHasItsDefault) {
     EXPECT_TRUE(allowsyscntrl && Controlwin::instance()->syscntrl_cb->isChecked());
     EXPECT_EQ(readbarheight, PromptWin::instance()->readbar->height());
     EXPECT_DOUBLE_EQ(readbarinc, readbarheight / 100.0);
-    // The stub placement leaves mymode 0: white text on black, dividers the other way round.
-    EXPECT_EQ(mybackcolor, 0x000000u);
-    EXPECT_EQ(mytextcolor, 0xFFFFFFu);
+    // The first monitor comes up black on white, so the dividers are the other way round.
+    EXPECT_EQ(PromptWin::instance()->mymode, 1);
+    EXPECT_EQ(mybackcolor, 0xFFFFFFu);
+    EXPECT_EQ(mytextcolor, 0x000000u);
     EXPECT_EQ(mydivbkgndcolor, mytextcolor);
     EXPECT_EQ(mydivfontcolor, mybackcolor);
 }

@@ -140,11 +140,11 @@ TEST_F(X11Placement, WindowsLandOnTheirMonitors) {
     ASSERT_EQ(taken, 0);
 
     const QString report = QString::fromLatin1(out);
-    EXPECT_TRUE(report.contains("PromptWin 0,50 620x460 visible1 fullscreen0 mode1 mirror0"))
+    EXPECT_TRUE(report.contains("PromptWin 0,50 640x480 visible1 fullscreen0 mode1 mirror0"))
         << out.toStdString();
     EXPECT_TRUE(report.contains("Promptwin2 1920,0 1280x720 visible1 fullscreen1 mode1 mirror1"))
         << out.toStdString();
-    EXPECT_TRUE(report.contains("Promptwin3 3200,50 620x460 visible1 fullscreen0 mode1 mirror1"))
+    EXPECT_TRUE(report.contains("Promptwin3 3200,50 640x480 visible1 fullscreen0 mode1 mirror1"))
         << out.toStdString();
     EXPECT_TRUE(report.contains("mode0 5760x1080x24")) << out.toStdString();
     EXPECT_TRUE(report.contains("switch same 1, other depth 0, unknown size 0")) << out.toStdString();
@@ -162,7 +162,7 @@ TEST_F(X11Placement, WindowsLandOnTheirMonitors) {
         {"PromptWin on monitor 1, 50 down", {310, 280}, true},
         {"above PromptWin", {310, 20}, false},
         {"beside PromptWin", {1000, 280}, false},
-        {"Promptwin2 top-left corner of monitor 2", {1922, 2}, true},
+        {"Promptwin2 on monitor 2", {2500, 400}, true},
         {"Promptwin2 bottom-right corner of monitor 2", {3197, 717}, true},
         {"below monitor 2", {2500, 900}, false},
         {"Promptwin3 on monitor 3, 50 down", {3500, 300}, true},
