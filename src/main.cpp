@@ -1,8 +1,13 @@
 #include "app/app.h"
 #include "app/filetypes.h"
+#include "app/globals.h"
 #include "app/menubar.h"
+#include "app/splashwin.h"
 #include "app/zirapplication.h"
+#include "control/controlwin.h"
 #include "platform/appevents.h"
+#include "platform/coop.h"
+#include "prefs/prefswin.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -25,6 +30,29 @@ int sendEvent(int argc, char** argv) {
     return 1;
 }
 
+// The application object reaches the windows through these, so its own code
+// builds and is tested without them.
+void wireHooks(App::Hooks& hooks) {
+    hooks.startup = [] { Globals::startup(); };
+    hooks.scriptfromclip = [] {
+        if (Controlwin::exists())
+            Controlwin::instance()->scriptfromclip();
+    };
+    hooks.showAbout = [] {
+        Splashwin::instance()->show();
+        Splashwin::instance()->raise();
+    };
+    hooks.jumpnextnrsscript = [] { Controlwin::instance()->jumpnextnrsscript(); };
+    hooks.jumppreviousnrsscript = [] { Controlwin::instance()->jumppreviousnrsscript(); };
+    hooks.startprompting = [] { Controlwin::instance()->startprompting(); };
+    hooks.pageup = [] { Controlwin::instance()->pageup(); };
+    hooks.pagedown = [] { Controlwin::instance()->pagedown(); };
+    hooks.showPrefs = [] {
+        Prefswin::instance()->show();
+        Prefswin::instance()->raise();
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +66,9 @@ int main(int argc, char** argv) {
 
     FileTypes::_Initialize();
     App& app = App::instance();
+    wireHooks(app.hooks);
+    platform::setUnhandledErrorHandler(
+        [&app](std::exception_ptr error) { app.Event_UnhandledException(error); });
     Menu::instance();
     app.AddMenuHandlers();
     QTimer::singleShot(0, &qapp, [&app] { app.Event_Open(); });
