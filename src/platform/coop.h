@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -10,11 +12,14 @@ namespace platform {
 class CoopThread {
 public:
     CoopThread();
+    // Kills the thread. The stack unwinds after the subclass part is gone, so
+    // a subclass whose members the stack still uses calls Kill() itself first.
     virtual ~CoopThread();
     CoopThread(const CoopThread&) = delete;
     CoopThread& operator=(const CoopThread&) = delete;
 
     // Starts the thread: Event_Run begins on a later pass of the event loop.
+    // While the thread runs this does nothing; after it ended it runs again.
     void Run();
     // Ends the thread by unwinding its stack (destructors run). From inside
     // the thread itself it unwinds at once; from outside it never resumes.
@@ -47,5 +52,16 @@ void sleepUntilMicros(std::int64_t deadline);
 
 // True while code runs inside a cooperative thread.
 bool inCoopThread();
+
+// One pass of the scheduler, as the event loop makes it: every thread that is
+// due (ready, or asleep past its deadline on the installed clock) runs once,
+// then failures that escaped a thread go to the unhandled-error handler. Tests
+// use it to step threads against a FakeClock without running the event loop.
+void runDueThreads();
+
+// Receives every exception that escapes a thread's Event_Run. It is called
+// from the event loop, never from inside a thread. An empty handler puts the
+// default back, which writes the failure to the system log.
+void setUnhandledErrorHandler(std::function<void(std::exception_ptr)> handler);
 
 } // namespace platform
