@@ -5,10 +5,12 @@
 #include "platform/coop.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,7 @@ public:
     std::int64_t done = 0;
     std::int64_t totalLateness = 0;
     std::int64_t maxLateness = 0;
+    std::vector<std::int64_t> latenesses;
 
 protected:
     void Event_Run() override {
@@ -40,6 +43,7 @@ protected:
             const std::int64_t late = clock.microseconds() - deadline;
             totalLateness += late;
             maxLateness = std::max(maxLateness, late);
+            latenesses.push_back(late);
             ++done;
         }
     }
@@ -64,6 +68,8 @@ void BM_SleepLateness(benchmark::State& state) {
 
     const double steps = static_cast<double>(sleeper.done);
     state.counters["late_us"] = static_cast<double>(sleeper.totalLateness) / steps;
+    std::sort(sleeper.latenesses.begin(), sleeper.latenesses.end());
+    state.counters["median_late_us"] = static_cast<double>(sleeper.latenesses[sleeper.latenesses.size() / 2]);
     state.counters["max_late_us"] = static_cast<double>(sleeper.maxLateness);
     state.counters["cpu_share"] = cpu / wall;
 }
