@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -133,6 +134,15 @@ TEST_F(ScriptWindowsTest, NamesThatAreNoPlainNameWriteNothing) {
 TEST_F(ScriptWindowsTest, NewScriptKeepsBlanksAroundTheName) {
     pressNewScript(QStringLiteral(" lead and trail "));
     EXPECT_EQ(bytes(script(QStringLiteral(" lead and trail "))), QByteArray(" "));
+}
+
+TEST_F(ScriptWindowsTest, ReturnInTheNameFieldIsOk) {
+    win->New_bt_Action();
+    askNameWin::instance()->EditField1->setText(QStringLiteral("Typed"));
+    QTest::keyClick(askNameWin::instance()->EditField1, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(askNameWin::exists());
+    EXPECT_EQ(bytes(script(QStringLiteral("Typed"))), QByteArray(" "));
 }
 
 TEST_F(ScriptWindowsTest, NewScriptOfAnExistingNameOpensItUnchanged) {
