@@ -32,7 +32,10 @@ void runEventLoopFor(int millis) {
 
 PromptWin* preparedWindow() {
     PromptWin* win = PromptWin::instance();
+    // A full-screen prompter whose prompt field fills the window, as the
+    // operator's prompt field settings can make it.
     win->resize(1920, 1080);
+    win->Canvas1->setGeometry(0, 0, 1920, 1080);
     win->show();
     runEventLoopFor(200); // let the resize and the first paint settle
     const QSize field = win->Canvas1->size();
