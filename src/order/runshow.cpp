@@ -73,6 +73,9 @@ int topRow(const ListBox& list) {
 void setTopRow(ListBox& list, int row) {
     if (row < 0 || row >= list.ListCount())
         return;
+    // Rows added in this same pass are not laid out yet; the scroll range
+    // has to know them first.
+    list.doItemsLayout();
     if (list.verticalScrollMode() == QAbstractItemView::ScrollPerItem)
         list.verticalScrollBar()->setValue(row);
     else
