@@ -299,6 +299,10 @@ public:
     void jumpnextnrsscript();
     void jumppreviousnrsscript();
 
+    // Run control: keeps the on-air row number inside a prompting order
+    // that lost rows during a run.
+    void rundownlist_RowsRemoved();
+
 protected:
     QString whichfocus;
     QString Edlevelfilter = QStringLiteral("0");

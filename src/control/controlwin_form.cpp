@@ -169,6 +169,10 @@ void Controlwin::_CreateControls0() {
     rundownlist->MouseDown = [this](int x, int y) { return rundownlist_MouseDown(x, y); };
     connect(rundownlist, &ListBox::Change, this, &Controlwin::rundownlist_Change);
     connect(rundownlist, &ListBox::LostFocus, this, &Controlwin::rundownlist_LostFocus);
+    // Queued, so a row that is only being moved is back before the check.
+    connect(
+        rundownlist->model(), &QAbstractItemModel::rowsRemoved, this, [this] { rundownlist_RowsRemoved(); },
+        Qt::QueuedConnection);
 
     dirlist = place(new ListBox(2, QStringLiteral("*,0"), false), page1, 353, 222, 226, 236, "LTRB");
     dirlist->setObjectName(QStringLiteral("dirlist"));

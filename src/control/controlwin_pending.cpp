@@ -54,17 +54,6 @@ void Controlwin::PushButton1_Action() {}
 void Controlwin::PushButton2_Action() {}
 
 // filled in with the run-control work
-void Controlwin::rundownlist_DoubleClick() {}
-void Controlwin::runlistbt_Action() {}
-void Controlwin::Jumpbt_Action() {}
-void Controlwin::runlistbt2_Action() {}
-void Controlwin::Jumpbt2_Action() {}
-void Controlwin::PushButton3_Action() {}
-void Controlwin::gonextscript() {}
-void Controlwin::startprompting() {}
-void Controlwin::pageup() {}
-void Controlwin::pagedown() {}
-void Controlwin::gopreviousscript() {}
 
 // filled in with the script-window work
 

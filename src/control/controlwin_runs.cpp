@@ -1,0 +1,96 @@
+// The run buttons of both pages, the double click on the prompting order and
+// the hidden test render: they start, stop and restart a prompting run.
+#include "control/controlwin.h"
+
+#include "app/globals.h"
+#include "control/formcontrols.h"
+#include "control/label.h"
+#include "control/listbox.h"
+#include "order/runshow.h"
+#include "platform/dialogs.h"
+#include "prompter/promptwin.h"
+
+namespace {
+
+// The scroll thread is left to see mygoing cleared at its next check; the
+// picture on screen stays where it stopped.
+void stopRun(Controlwin& w, BevelButton& pressed) {
+    Globals::myrunning = false;
+    Globals::mygoing = false;
+    pressed.setText(Globals::getname(QStringLiteral("Start Prompting")));
+    w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
+    w.Statustext->setTextColor(order::kStoppedRed);
+}
+
+void toggleRun(Controlwin& w, BevelButton& pressed) {
+    if (Globals::myrunning) {
+        stopRun(w, pressed);
+        return;
+    }
+    Globals::myrunning = true;
+    Globals::currentbuffer = 0;
+    w.startprompting();
+}
+
+void restartRun(Controlwin& w) {
+    Globals::myrunning = false;
+    Globals::mygoing = false;
+    w.startprompting();
+}
+
+} // namespace
+
+void Controlwin::runlistbt_Action() {
+    toggleRun(*this, *runlistbt);
+}
+
+void Controlwin::runlistbt2_Action() {
+    toggleRun(*this, *runlistbt2);
+}
+
+void Controlwin::Jumpbt_Action() {
+    restartRun(*this);
+}
+
+void Controlwin::Jumpbt2_Action() {
+    restartRun(*this);
+}
+
+void Controlwin::rundownlist_DoubleClick() {
+    if (Globals::myrunning)
+        restartRun(*this);
+    else
+        startprompting();
+}
+
+void Controlwin::PushButton3_Action() {
+    ListBox& list = *rundownlist;
+    PromptWin& prompt = *PromptWin::instance();
+    // The row of the last start or step first, as the loader would show it
+    // without its lead-in; a row that is gone is passed over.
+    if (Globals::currow >= 0 && Globals::currow < list.ListCount()) {
+        const int row = Globals::currow;
+        prompt.textfiletowaste(order::rowFile(list, row));
+        prompt.wastetobuffer(0, list.Cell(row, 1));
+    }
+    Globals::myrunning = true;
+    order::showRunning(*this);
+    order::clearMarkers(list);
+    const int selected = list.ListIndex();
+    Globals::currow = selected >= 0 ? selected : 0;
+    Globals::currentbuffer = 0;
+
+    const int row = Globals::currow;
+    if (!prompt.superloadfile(order::rowFile(list, row), 0, true)) {
+        platform::Dialogs::instance().messageBox(QStringLiteral("Error loading file"));
+        refreshdir();
+        return;
+    }
+    order::showControlName(*this, list.Cell(row, 1), false);
+    order::showPrompterName(list.Cell(row, 1), QString());
+    list.setCell(row, 0, order::kOnAir);
+    order::setTopRow(list, row);
+    list.viewport()->repaint();
+    if (Globals::myspeed < 1)
+        prompt.changescroll(1);
+}

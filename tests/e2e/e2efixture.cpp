@@ -1,0 +1,226 @@
+#include "e2efixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QStandardPaths>
+#include <QThread>
+
+QProcess* E2ETest::s_xvfb = nullptr;
+QString E2ETest::s_display;
+
+void E2ETest::SetUpTestSuite() {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+        QStandardPaths::findExecutable("xdotool").isEmpty() ||
+        QStandardPaths::findExecutable("import").isEmpty())
+        return;
+    s_xvfb = new QProcess;
+    // The server picks a free display number and writes it to fd 1.
+    s_xvfb->start(QStandardPaths::findExecutable("Xvfb"),
+                  {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"});
+    if (s_xvfb->waitForStarted(5000) && s_xvfb->waitForReadyRead(10000))
+        s_display = ":" + QString::fromLatin1(s_xvfb->readLine()).trimmed();
+}
+
+void E2ETest::TearDownTestSuite() {
+    if (s_xvfb) {
+        s_xvfb->kill();
+        s_xvfb->waitForFinished(5000);
+        delete s_xvfb;
+        s_xvfb = nullptr;
+    }
+    s_display.clear();
+}
+
+void E2ETest::SetUp() {
+    if (s_display.isEmpty())
+        GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing";
+    QDir root(m_dir.path());
+    root.mkpath("config");
+    root.mkpath("runtime");
+    root.mkpath("scripts");
+    QFile::setPermissions(root.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void E2ETest::TearDown() {
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.terminate();
+        if (!m_program.waitForFinished(3000)) {
+            m_program.kill();
+            m_program.waitForFinished(3000);
+        }
+    }
+}
+
+void E2ETest::writePrefs(const QList<QPair<QString, QString>>& settings) {
+    QFile file(QDir(m_dir.path()).filePath("config/ZIRPrompter.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const auto& [name, value] : settings)
+        file.write((name + '\n' + value + '\n').toUtf8());
+}
+
+QString E2ETest::scriptFolder() const {
+    return QDir(m_dir.path()).filePath("scripts");
+}
+
+QString E2ETest::writeScript(const QString& name, const QByteArray& text) {
+    const QString path = QDir(scriptFolder()).filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+bool E2ETest::launch() {
+    QDir root(m_dir.path());
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", s_display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("XDG_CONFIG_HOME", root.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
+    env.insert("ZIR_LOG_FILE", root.filePath("log.txt"));
+    env.insert("ZIR_DIALOGS", "auto");
+    m_program.setProcessEnvironment(env);
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+    m_program.start(ZIR_PROGRAM, {});
+    return m_program.waitForStarted(10000);
+}
+
+int E2ETest::waitForExit(int ms) {
+    if (!m_program.waitForFinished(ms) || m_program.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_program.exitCode();
+}
+
+QStringList E2ETest::logLines() const {
+    QFile file(QDir(m_dir.path()).filePath("log.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+namespace {
+bool lineIs(const QString& line, const QString& text) {
+    return line == text || line.endsWith(' ' + text);
+}
+} // namespace
+
+int E2ETest::logCount(const QString& text) const {
+    int n = 0;
+    for (const QString& line : logLines())
+        n += lineIs(line, text) ? 1 : 0;
+    return n;
+}
+
+bool E2ETest::waitForLog(const QString& text, int times, int ms) const {
+    QDeadlineTimer deadline(ms);
+    while (logCount(text) < times) {
+        if (deadline.hasExpired())
+            return false;
+        pause(20);
+    }
+    return true;
+}
+
+QString E2ETest::waitForAnyLog(const QStringList& texts, int ms) const {
+    QDeadlineTimer deadline(ms);
+    for (;;) {
+        for (const QString& text : texts)
+            if (logCount(text) > 0)
+                return text;
+        if (deadline.hasExpired())
+            return {};
+        pause(20);
+    }
+}
+
+QString E2ETest::xdotool(const QStringList& args) const {
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", s_display);
+    p.setProcessEnvironment(env);
+    p.start(QStandardPaths::findExecutable("xdotool"), args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString E2ETest::window(const QString& name, int ms) const {
+    QDeadlineTimer deadline(ms);
+    for (;;) {
+        const QString ids = xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"});
+        if (!ids.isEmpty())
+            return ids.split('\n').first();
+        if (deadline.hasExpired())
+            return {};
+        pause(50);
+    }
+}
+
+void E2ETest::focus(const QString& win) const {
+    xdotool({"windowfocus", "--sync", win});
+}
+
+void E2ETest::key(const QString& win, const QString& keys) const {
+    focus(win);
+    xdotool({"key", keys});
+}
+
+void E2ETest::click(const QString& win, int x, int y) const {
+    xdotool({"mousemove", "--window", win, QString::number(x), QString::number(y)});
+    xdotool({"click", "1"});
+}
+
+QRect E2ETest::geometry(const QString& win) const {
+    // --shell prints X=, Y=, WIDTH=, HEIGHT= lines.
+    QHash<QString, int> v;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", win}).split('\n')) {
+        const auto parts = line.split('=');
+        if (parts.size() == 2)
+            v[parts[0]] = parts[1].toInt();
+    }
+    return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+}
+
+QImage E2ETest::screenshot() const {
+    const QString path = QDir(m_dir.path()).filePath("shot.png");
+    QFile::remove(path);
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", s_display);
+    p.setProcessEnvironment(env);
+    p.start(QStandardPaths::findExecutable("import"), {"-window", "root", path});
+    p.waitForFinished(10000);
+    return QImage(path);
+}
+
+void E2ETest::pause(int ms) {
+    QThread::msleep(ms);
+}
+
+double inkedColumns(const QImage& shot, const QRect& area) {
+    const QRect r = area.intersected(shot.rect());
+    if (r.isEmpty())
+        return 0;
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); y += 3)
+        for (int x = r.left(); x <= r.right(); x += 3)
+            ++counts[shot.pixel(x, y) & 0xFFFFFF];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    int inked = 0;
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != background) {
+                ++inked;
+                break;
+            }
+    return double(inked) / r.width();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Runs the real program under an Xvfb display of its own, with its own
+// preferences folder, runtime folder, script folder and log file, and drives
+// it the way an operator would: xdotool for keys and clicks, screenshots for
+// what the prompter shows.
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class E2ETest : public testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes ZIRPrompter.ini as name line / value line pairs.
+    void writePrefs(const QList<QPair<QString, QString>>& settings);
+    // A script file in the script folder; returns its path.
+    QString writeScript(const QString& name, const QByteArray& text);
+    QString scriptFolder() const;
+
+    // Starts the program; false when it did not start.
+    bool launch();
+    // Waits for the program to end by itself; its exit code, or -1.
+    int waitForExit(int ms);
+
+    QStringList logLines() const;
+    // How many log lines end with the text (the time of day may stand before it).
+    int logCount(const QString& text) const;
+    // Waits until the text has been logged at least `times` times.
+    bool waitForLog(const QString& text, int times = 1, int ms = 15000) const;
+    // Waits until one of the texts has been logged; the one that was, or "".
+    QString waitForAnyLog(const QStringList& texts, int ms = 15000) const;
+
+    // xdotool with the display set; its standard output.
+    QString xdotool(const QStringList& args) const;
+    // The first visible window whose whole name matches; "" when none appears in time.
+    QString window(const QString& name, int ms = 10000) const;
+    void focus(const QString& win) const;
+    void key(const QString& win, const QString& keys) const;
+    void click(const QString& win, int x, int y) const;
+    QRect geometry(const QString& win) const;
+    QImage screenshot() const;
+
+    static void pause(int ms);
+
+    static QProcess* s_xvfb;
+    static QString s_display;
+
+    QTemporaryDir m_dir;
+    QProcess m_program;
+};
+
+// Share of the area's columns that hold anything other than its background
+// colour: long lines of wide letters fill most columns, single narrow letters
+// at the left margin very few.
+double inkedColumns(const QImage& shot, const QRect& area);

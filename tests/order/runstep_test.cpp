@@ -1,0 +1,204 @@
+// Stepping a run through the prompting order.
+#include "order/stepplan.h"
+#include "runfixture.h"
+
+#include <QCheckBox>
+
+namespace {
+
+using order::StepKind;
+
+struct PlanCase {
+    int onair, rows;
+    bool loop;
+    StepKind kind;
+    int row;
+};
+
+TEST(StepPlan, NextRow) {
+    const PlanCase cases[] = {
+        {0, 3, false, StepKind::Load, 1},   {1, 3, false, StepKind::Load, 2},
+        {2, 3, false, StepKind::EndRun, 2}, {2, 3, true, StepKind::Load, 0},
+        {0, 1, true, StepKind::Load, 0},    {5, 3, false, StepKind::EndRun, 2},
+        {5, 3, true, StepKind::Load, 0},    {0, 0, false, StepKind::EndRun, -1},
+        {0, 0, true, StepKind::EndRun, -1}, {-1, 2, false, StepKind::Load, 0},
+    };
+    for (const auto& c : cases) {
+        const auto t = order::nextTarget(c.onair, c.rows, c.loop);
+        EXPECT_EQ(t.kind, c.kind) << c.onair << "/" << c.rows << " loop " << c.loop;
+        EXPECT_EQ(t.row, c.row) << c.onair << "/" << c.rows << " loop " << c.loop;
+    }
+}
+
+TEST(StepPlan, PreviousRowStopsAtTheFirst) {
+    EXPECT_EQ(order::previousTarget(2, 3).kind, StepKind::Load);
+    EXPECT_EQ(order::previousTarget(2, 3).row, 1);
+    EXPECT_EQ(order::previousTarget(0, 3).kind, StepKind::Stay);
+    EXPECT_EQ(order::previousTarget(7, 3).row, 1);
+    EXPECT_EQ(order::previousTarget(0, 0).kind, StepKind::Stay);
+}
+
+class RunStep : public RunTest {
+protected:
+    void startThree() {
+        addScripts({"a.txt", "b.txt", "c.txt"});
+        win->startprompting();
+        ASSERT_TRUE(scrolling());
+    }
+    // The scroll thread flips the buffer when it reaches the preloaded picture.
+    static void switchBuffers() { Globals::currentbuffer = 1 - Globals::currentbuffer; }
+};
+
+TEST_F(RunStep, WholeOrderPlaysAndEndsPaused) {
+    startThree();
+    const QStringList expected[] = {{"-", kOnAir, ""}, {"-", "-", kOnAir}, {"-", "-", "-"}};
+    const int buffers[] = {1, 0};
+    for (int i = 0; i < 3; ++i) {
+        Globals::myframe[buffers[i % 2]] = QImage();
+        win->gonextscript();
+        EXPECT_EQ(markers(), expected[i]) << "step " << i;
+        if (i < 2) {
+            EXPECT_FALSE(Globals::myframe[buffers[i]].isNull()) << "the next script goes to the other buffer";
+            EXPECT_EQ(win->curfile_dis->toPlainText(), i == 0 ? "b.txt" : "c.txt");
+            EXPECT_TRUE(Globals::myrunning);
+        }
+        switchBuffers();
+    }
+    EXPECT_FALSE(Globals::myrunning);
+    EXPECT_FALSE(Globals::mygoing);
+    EXPECT_EQ(Globals::currow, 2);
+    EXPECT_EQ(win->runlistbt->text(), "Start Prompting");
+    EXPECT_EQ(win->Statustext->text(), "Paused");
+    EXPECT_EQ(win->Statustext->TextColor(), 0xFF0000u);
+}
+
+TEST_F(RunStep, LoopGoesBackToTheFirstRow) {
+    startThree();
+    win->LoopBox->setChecked(true);
+    for (int i = 0; i < 3; ++i) {
+        win->gonextscript();
+        switchBuffers();
+    }
+    EXPECT_EQ(markers(), (QStringList{kOnAir, "-", "-"}));
+    EXPECT_EQ(Globals::currow, 0);
+    EXPECT_TRUE(Globals::myrunning);
+    EXPECT_TRUE(Globals::mygoing);
+}
+
+TEST_F(RunStep, OneRowLoopsOntoItself) {
+    addScripts({"a.txt"});
+    win->LoopBox->setChecked(true);
+    win->startprompting();
+    Globals::myframe[1] = QImage();
+    win->gonextscript();
+    EXPECT_EQ(markers(), (QStringList{kOnAir}));
+    EXPECT_FALSE(Globals::myframe[1].isNull());
+}
+
+TEST_F(RunStep, PausedStepOnlyFindsTheRowOnAir) {
+    startThree();
+    win->rundownlist->MoveRow(0, 3); // the on-air row moves to the end
+    Globals::myrunning = false;
+    Globals::myframe[1] = QImage();
+    win->gonextscript();
+    EXPECT_EQ(Globals::currow, 2);
+    EXPECT_EQ(markers(), (QStringList{"", "", kOnAir}));
+    EXPECT_TRUE(Globals::myframe[1].isNull());
+}
+
+TEST_F(RunStep, FailedLoadPutsABlankNamedPictureInTheOtherBuffer) {
+    startThree();
+    QFile::remove(folder() + "b.txt");
+    // What the other buffer held before must never come on air again.
+    Globals::myframe[1] = QImage(64, 64, QImage::Format_RGB32);
+    Globals::myframe[1].fill(Qt::red);
+    win->gonextscript();
+
+    EXPECT_EQ(markers(), (QStringList{"-", "", ""}));
+    EXPECT_EQ(Globals::currow, 1);
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "a.txt");
+    EXPECT_TRUE(dialogs.messages.empty());
+    const QImage& blank = Globals::myframe[1];
+    ASSERT_FALSE(blank.isNull());
+    EXPECT_NE(blank.size(), QSize(64, 64));
+    // The band with the name on top, nothing but background below it.
+    EXPECT_EQ(blank.pixel(2, 2) & 0xFFFFFF, 0x0000FFu);
+    for (int y = Globals::mydivfontsize + 12; y < blank.height(); y += 7)
+        for (int x = 0; x < blank.width(); x += 5)
+            ASSERT_EQ(blank.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
+
+    switchBuffers();
+    win->gonextscript();
+    EXPECT_EQ(markers(), (QStringList{"-", "-", kOnAir}));
+}
+
+TEST_F(RunStep, PreviousStepsBackButNotBeforeTheFirstRow) {
+    startThree();
+    Globals::myframe[1] = QImage();
+    win->gopreviousscript();
+    EXPECT_EQ(markers(), (QStringList{kOnAir, "", ""}));
+    EXPECT_EQ(Globals::currow, 0);
+    EXPECT_TRUE(Globals::myframe[1].isNull());
+    EXPECT_TRUE(Globals::myrunning);
+
+    win->gonextscript();
+    switchBuffers();
+    win->gonextscript();
+    switchBuffers();
+    win->gopreviousscript();
+    EXPECT_EQ(markers(), (QStringList{"-", kOnAir, "-"}));
+    EXPECT_EQ(Globals::currow, 1);
+}
+
+TEST_F(RunStep, PreviousFromTheLastRowNeverEndsTheRun) {
+    startThree();
+    win->rundownlist->setCell(0, 0, QString());
+    win->rundownlist->setCell(2, 0, kOnAir);
+    win->gopreviousscript();
+    EXPECT_EQ(markers(), (QStringList{"", kOnAir, "-"}));
+    EXPECT_TRUE(Globals::mygoing);
+}
+
+TEST_F(RunStep, ClearingTheOrderDuringARunEndsItAtTheNextHandOff) {
+    startThree();
+    win->gonextscript();
+    win->rundownlist->DeleteAllRows();
+    deliverQueued();
+    EXPECT_EQ(Globals::currow, -1);
+    win->gonextscript();
+    EXPECT_FALSE(Globals::mygoing);
+    EXPECT_EQ(win->Statustext->text(), "Paused");
+}
+
+TEST_F(RunStep, RemovingTheLastRowOnAirKeepsTheRowInsideTheOrder) {
+    startThree();
+    win->gonextscript();
+    switchBuffers();
+    win->gonextscript();
+    win->rundownlist->RemoveRow(2);
+    deliverQueued();
+    EXPECT_EQ(Globals::currow, 1);
+    // Moving a row takes it out for a moment; that is no removal.
+    win->rundownlist->MoveRow(1, 0);
+    deliverQueued();
+    EXPECT_EQ(Globals::currow, 1);
+    switchBuffers();
+    win->gonextscript();
+    EXPECT_FALSE(Globals::mygoing);
+}
+
+TEST_F(RunStep, LongOrderKeepsThreePlayedRowsInView) {
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names << QStringLiteral("s%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+    addScripts(names);
+    win->startprompting();
+    for (int i = 0; i < 10; ++i) {
+        win->gonextscript();
+        switchBuffers();
+    }
+    ASSERT_EQ(Globals::currow, 10);
+    EXPECT_EQ(win->rundownlist->rowAt(0), 7);
+}
+
+} // namespace
