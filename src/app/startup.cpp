@@ -107,18 +107,18 @@ bool warnAboutMonitors() {
     const int attached = attachedMonitors();
     if (!Globals::g_warnonstartup || attached >= Globals::g_minmons)
         return false;
-    platform::DialogSpec spec;
-    spec.title = QStringLiteral("Startup Warning");
-    spec.message = QStringLiteral("System does not match preferences.");
-    spec.explanation =
+    platform::DialogSpec dialog;
+    dialog.title = QStringLiteral("Startup Warning");
+    dialog.message = QStringLiteral("System does not match preferences.");
+    dialog.explanation =
         QStringLiteral("The prompter preferences are set for ") + QString::number(Globals::g_minmons) +
         QStringLiteral(" minimum monitors but only ") + QString::number(attached) +
         QStringLiteral(" disreet monitors can be detected. Do you wish to quit the prompter to "
                        "investigate?");
-    spec.buttons = {QStringLiteral("Yes, quit"), QStringLiteral("No, continue")};
-    spec.defaultButton = 0;
-    spec.cancelButton = 1;
-    return platform::Dialogs::instance().ask(spec) == 0;
+    dialog.buttons = {QStringLiteral("Yes, quit"), QStringLiteral("No, continue")};
+    dialog.defaultButton = 0;
+    dialog.cancelButton = 1;
+    return platform::Dialogs::instance().ask(dialog) == 0;
 }
 
 void quitProgram() {

@@ -20,9 +20,6 @@ void Controlwin::pagedown() {}
 void Controlwin::gopreviousscript() {}
 
 // filled in with the script-window work
-void Controlwin::Edit_bt_Action() {}
-void Controlwin::New_bt_Action() {}
-void Controlwin::scriptfromclip() {}
 
 // filled in with the shared-folder controls
 

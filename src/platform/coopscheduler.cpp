@@ -21,12 +21,12 @@ namespace ctx = boost::context;
 // into a clean crash instead of silent corruption.
 constexpr std::size_t kStackBytes = 1024 * 1024;
 
-// Qt's precise timers land late by most of a millisecond. A sleep shorter than
-// this is woken that much early and finishes on zero-timer passes, which costs
-// processor time but keeps short scroll steps even; longer sleeps take the
-// timer's lateness, which is small against the step.
+// Qt's precise timers land late by most of a millisecond. A sleep of up to
+// kSpinStepLimitMicros has its timer set kSpinMarginMicros early and finishes
+// on zero-timer passes: some processor time, but short scroll steps stay even.
+// Longer sleeps take the timer's lateness, which is small against the step.
 constexpr std::int64_t kSpinStepLimitMicros = 5000;
-constexpr std::int64_t kSpinMarginMicros = 1000;
+constexpr std::int64_t kSpinMarginMicros = 500;
 
 std::int64_t nowMicros() {
     return Clock::instance().microseconds();
@@ -83,7 +83,6 @@ void Scheduler::kill(const std::shared_ptr<FiberRecord>& rec) {
     }
     rec->killRequested = true;
     resume(rec);
-    arm();
 }
 
 void Scheduler::release(const std::shared_ptr<FiberRecord>& rec) {
@@ -109,7 +108,6 @@ bool Scheduler::unwindIfKilled(FiberRecord& rec) {
 }
 
 void Scheduler::switchOut(FiberRecord& rec) {
-    arm();
     rec.caller = std::move(rec.caller).resume();
     unwindIfKilled(rec);
 }
@@ -195,6 +193,7 @@ void Scheduler::resume(const std::shared_ptr<FiberRecord>& rec) {
     rec->active = false;
     if (!rec->fiber)
         forget(rec.get());
+    arm();
 }
 
 ctx::fiber Scheduler::makeFiber(FiberRecord* rec) {

@@ -20,26 +20,26 @@ public:
         box.exec();
     }
 
-    int ask(const DialogSpec& spec) override {
+    int ask(const DialogSpec& dialog) override {
         QMessageBox box;
         box.setTextFormat(Qt::PlainText);
-        box.setWindowTitle(spec.title);
-        box.setText(spec.message);
-        box.setInformativeText(spec.explanation);
+        box.setWindowTitle(dialog.title);
+        box.setText(dialog.message);
+        box.setInformativeText(dialog.explanation);
         std::vector<QPushButton*> buttons;
-        for (int i = 0; i < spec.buttons.size(); ++i) {
-            auto role = i == spec.cancelButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-            buttons.push_back(box.addButton(spec.buttons[i], role));
+        for (int i = 0; i < dialog.buttons.size(); ++i) {
+            auto role = i == dialog.cancelButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+            buttons.push_back(box.addButton(dialog.buttons[i], role));
         }
-        if (spec.defaultButton >= 0 && spec.defaultButton < int(buttons.size()))
-            box.setDefaultButton(buttons[spec.defaultButton]);
-        if (spec.cancelButton >= 0 && spec.cancelButton < int(buttons.size()))
-            box.setEscapeButton(buttons[spec.cancelButton]);
+        if (dialog.defaultButton >= 0 && dialog.defaultButton < int(buttons.size()))
+            box.setDefaultButton(buttons[dialog.defaultButton]);
+        if (dialog.cancelButton >= 0 && dialog.cancelButton < int(buttons.size()))
+            box.setEscapeButton(buttons[dialog.cancelButton]);
         box.exec();
         for (size_t i = 0; i < buttons.size(); ++i)
             if (box.clickedButton() == buttons[i])
                 return int(i);
-        return spec.cancelButton >= 0 ? spec.cancelButton : spec.defaultButton;
+        return dialog.cancelButton >= 0 ? dialog.cancelButton : dialog.defaultButton;
     }
 
     QString openFile(const QString& title, const QString& kind) override {
@@ -67,10 +67,10 @@ public:
 class AutoDialogs : public QtDialogs {
 public:
     void messageBox(const QString& text) override { systemLog(QStringLiteral("Dialog: ") + text); }
-    int ask(const DialogSpec& spec) override {
-        systemLog(QStringLiteral("Dialog: ") + spec.title + QLatin1String(" | ") + spec.message +
-                  QLatin1String(" | ") + spec.explanation);
-        return spec.defaultButton;
+    int ask(const DialogSpec& dialog) override {
+        systemLog(QStringLiteral("Dialog: ") + dialog.title + QLatin1String(" | ") + dialog.message +
+                  QLatin1String(" | ") + dialog.explanation);
+        return dialog.defaultButton;
     }
     QString openFile(const QString&, const QString&) override { return {}; }
     QString saveFile(const QString&, const QString&) override { return {}; }

@@ -25,7 +25,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void messageBox(const QString& text) = 0;
-    virtual int ask(const DialogSpec& spec) = 0;
+    virtual int ask(const DialogSpec& dialog) = 0;
     // Absolute path of the chosen file, or "" when cancelled. kind is a
     // FileTypes name such as "text/promptlist" ("" for any file).
     virtual QString openFile(const QString& title, const QString& kind) = 0;
@@ -44,9 +44,9 @@ public:
 class ScriptedDialogs : public Dialogs {
 public:
     void messageBox(const QString& text) override { messages.push_back(text); }
-    int ask(const DialogSpec& spec) override {
-        asked.push_back(spec);
-        return pop(answers, spec.defaultButton);
+    int ask(const DialogSpec& dialog) override {
+        asked.push_back(dialog);
+        return pop(answers, dialog.defaultButton);
     }
     QString openFile(const QString& title, const QString& kind) override {
         fileTitles.push_back(title + QLatin1Char('|') + kind);

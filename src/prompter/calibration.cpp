@@ -32,17 +32,17 @@ Decision decide(int seconds, int delay, int lastdelay) {
 namespace {
 
 void giveUp() {
-    platform::DialogSpec spec;
-    spec.title = QStringLiteral("No more power captain!");
-    spec.message =
+    platform::DialogSpec dialog;
+    dialog.title = QStringLiteral("No more power captain!");
+    dialog.message =
         QStringLiteral("Problem:  When calibrating at maximum available speed the system could not "
                        "scroll at a minimally acceptable speed.");
-    spec.explanation = QStringLiteral("If you are using a full screen prompter display please quit the "
+    dialog.explanation = QStringLiteral("If you are using a full screen prompter display please quit the "
                                       "application and lower the resolution of you screen. ") +
                        QLatin1Char('\n') +
                        QStringLiteral("This application works best at 640x480 or 800x600 and any additional "
                                       "screen size is really a waste.");
-    platform::Dialogs::instance().ask(spec);
+    platform::Dialogs::instance().ask(dialog);
 }
 
 } // namespace

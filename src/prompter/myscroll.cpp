@@ -7,6 +7,7 @@
 #include "prompter/stripcopy.h"
 
 #include <QSize>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace scroll;
@@ -38,9 +39,14 @@ void myscroll::loop(ScrollHost& host) {
     auto& clock = platform::Clock::instance();
     while (Globals::mygoing) {
         const std::int64_t start = clock.microseconds();
-        int wait = Globals::promptdelay;
+        std::int64_t wait = Globals::promptdelay;
         if (Globals::myrunning)
             wait = step(host, planner, start);
+        else
+            // Nothing changes on screen while paused, so a paused cycle may
+            // as well last a refresh: with a delay of 0 it would otherwise
+            // keep the processor busy doing nothing.
+            wait = std::max(wait, host.refreshPeriodMicros());
         // Sleep out the step (no processor used); it ends once more than
         // `wait` microseconds have passed since its start.
         platform::sleepUntilMicros(start + wait + 1);

@@ -16,6 +16,9 @@ class ScrollHost;
 
 class myscroll : public platform::CoopThread {
 public:
+    // The loop still runs on this object while its stack unwinds, so end it
+    // before the members go.
+    ~myscroll() override { Kill(); }
     void Event_Run() override;
 
 protected:

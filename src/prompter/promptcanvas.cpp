@@ -1,6 +1,7 @@
 #include "prompter/promptcanvas.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 
 PromptCanvas::PromptCanvas(QWidget* parent) : QWidget(parent) {
@@ -22,6 +23,15 @@ void PromptCanvas::setBackdrop(const QImage* picture) {
 
 void PromptCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // An opaque canvas has nothing under it: where its surface does not
+    // reach (before the first drawing, after a resize) it shows what Qt
+    // would have filled in, the window's background.
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && m_surface.size() != size()) {
+        const QWidget* window = parentWidget() ? parentWidget() : this;
+        const QRegion uncovered = QRegion(rect()) - QRegion(m_surface.rect());
+        for (const QRect& r : uncovered)
+            p.fillRect(r, window->palette().window());
+    }
     if (m_backdrop)
         p.drawImage(0, 0, *m_backdrop);
     if (!m_surface.isNull())

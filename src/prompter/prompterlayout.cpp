@@ -52,6 +52,10 @@ myclockcanvas* clockCanvas(QWidget* window, const QRect& geometry) {
 
 PromptCanvas* promptField(QWidget* window) {
     auto* field = new PromptCanvas(window);
+    // Its surface covers it whole, so Qt need not fill the window's
+    // background under it first: at full-screen sizes that fill costs as
+    // much as the scroll step's own copy.
+    field->setAttribute(Qt::WA_OpaquePaintEvent);
     field->setGeometry(20, 50, 540, 430);
     return field;
 }

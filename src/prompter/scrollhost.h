@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 
 namespace scroll {
 
@@ -27,6 +28,8 @@ public:
     // Brings window i's prompt field to the screen at once, at most once
     // per refresh of its screen (it may wait for the next refresh).
     virtual void presentField(int i) = 0;
+    // One refresh period of the main window's screen, in microseconds.
+    virtual std::int64_t refreshPeriodMicros() = 0;
     // The read bar surface of window i: the main window's always, the
     // second's only while visible, otherwise nullptr.
     virtual QImage* readBar(int i) = 0;

@@ -64,7 +64,7 @@ StepPlan ScrollPlanner::next(const StepInput& in) {
 }
 
 std::int64_t FramePacer::nextSlot(std::int64_t now, std::int64_t periodMicros) const {
-    if (!m_any || now - m_last >= periodMicros)
+    if (!m_any || now - m_last >= 2 * periodMicros)
         return now;
     return m_last + periodMicros;
 }

@@ -79,13 +79,18 @@ private:
 };
 
 // Paces presents to the display: at most one per refresh period, so a step
-// whose delay is 0 moves once per refresh.
+// whose delay is 0 moves once per refresh. Slots keep to one grid of
+// refreshes, so a wake-up that lands a little late does not push every later
+// present back with it; after a stall of a whole period or more the grid
+// starts again from the present that ends it.
 class FramePacer {
 public:
-    // The earliest time at which the next present may go out.
+    // The earliest time at which the next present may go out; it may lie in
+    // the past when this refresh's slot is still open.
     std::int64_t nextSlot(std::int64_t now, std::int64_t periodMicros) const;
-    void presented(std::int64_t at) {
-        m_last = at;
+    // The present for `slot` (a value nextSlot gave) went out.
+    void presented(std::int64_t slot) {
+        m_last = slot;
         m_any = true;
     }
 

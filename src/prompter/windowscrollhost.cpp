@@ -37,9 +37,11 @@ WindowParts parts(int i) {
     return {w, w->Canvas1, nullptr, nullptr, w->mymirror};
 }
 
-std::int64_t refreshPeriodMicros(QWidget* w) {
+// Screens that do not know their rate (virtual ones, some drivers) report
+// 0; they are taken for the usual 60 Hz.
+std::int64_t refreshPeriodOf(QWidget* w) {
     const QScreen* screen = w->screen();
-    const double hz = screen ? screen->refreshRate() : 60.0;
+    const double hz = screen ? screen->refreshRate() : 0.0;
     return std::int64_t(1e6 / (hz > 1.0 ? hz : 60.0));
 }
 
@@ -56,13 +58,15 @@ public:
 
     void presentField(int i) override {
         WindowParts p = parts(i);
-        auto& clock = platform::Clock::instance();
-        const std::int64_t slot = m_pacers[i].nextSlot(clock.microseconds(), refreshPeriodMicros(p.window));
-        if (slot > clock.microseconds())
+        const std::int64_t now = platform::Clock::instance().microseconds();
+        const std::int64_t slot = m_pacers[i].nextSlot(now, refreshPeriodOf(p.window));
+        if (slot > now)
             platform::sleepUntilMicros(slot);
         p.field->repaint();
-        m_pacers[i].presented(clock.microseconds());
+        m_pacers[i].presented(slot);
     }
+
+    std::int64_t refreshPeriodMicros() override { return refreshPeriodOf(parts(0).window); }
 
     QImage* readBar(int i) override {
         if (i > 1)

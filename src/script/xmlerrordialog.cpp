@@ -5,11 +5,11 @@
 namespace script {
 
 void showXmlErrorDialog(const XmlScriptError& error) {
-    platform::DialogSpec spec;
-    spec.title = QStringLiteral("Error Reading Script");
-    spec.message = QStringLiteral("Error: Could not read file contents... XML error: ");
-    spec.explanation = error.message + u' ' + error.line + QStringLiteral(" Node: ") + error.node;
-    platform::Dialogs::instance().ask(spec);
+    platform::DialogSpec dialog;
+    dialog.title = QStringLiteral("Error Reading Script");
+    dialog.message = QStringLiteral("Error: Could not read file contents... XML error: ");
+    dialog.explanation = error.message + u' ' + error.line + QStringLiteral(" Node: ") + error.node;
+    platform::Dialogs::instance().ask(dialog);
 }
 
 } // namespace script

@@ -63,8 +63,11 @@ const QStringList kRefused{"ZIR Prompter: Starting", "ZIR Prompter: New Check", 
 
 TEST_F(ProgramStart, SecondCopyIsRefusedAndAKilledCopyFreesTheLock) {
     auto first = start("first.log");
-    waitForLine("first.log", "ZIR Prompter: Check Passed");
-    EXPECT_EQ(log("first.log"), kRunning);
+    waitForLine("first.log", "ZIR Prompter 8");
+    EXPECT_EQ(log("first.log").mid(0, 3), kRunning);
+    // The first copy made the preferences file; a refused copy would make it
+    // again if it read any setting.
+    ASSERT_TRUE(QFile::remove(home.filePath("config/ZIRPrompter.ini")));
 
     auto second = start("second.log");
     EXPECT_EQ(exitCode(*second), 0);
@@ -77,7 +80,7 @@ TEST_F(ProgramStart, SecondCopyIsRefusedAndAKilledCopyFreesTheLock) {
 
     auto third = start("third.log");
     waitForLine("third.log", "ZIR Prompter: Check Passed");
-    EXPECT_EQ(log("third.log"), kRunning);
+    EXPECT_EQ(log("third.log").mid(0, 3), kRunning);
     third->kill();
     third->waitForFinished();
 }

@@ -136,14 +136,14 @@ TEST_F(Startup, TooFewMonitorsWarnAndYesQuitStopsTheSequence) {
     dialogs.answers = {0};
     Globals::startup();
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    const auto& spec = dialogs.asked[0];
-    EXPECT_EQ(spec.title, QStringLiteral("Startup Warning"));
-    EXPECT_EQ(spec.message, QStringLiteral("System does not match preferences."));
+    const auto& dialog = dialogs.asked[0];
+    EXPECT_EQ(dialog.title, QStringLiteral("Startup Warning"));
+    EXPECT_EQ(dialog.message, QStringLiteral("System does not match preferences."));
     EXPECT_EQ(
-        spec.explanation,
+        dialog.explanation,
         QStringLiteral("The prompter preferences are set for 2 minimum monitors but only 1 disreet monitors "
                        "can be detected. Do you wish to quit the prompter to investigate?"));
-    EXPECT_EQ(spec.buttons, (QStringList{"Yes, quit", "No, continue"}));
+    EXPECT_EQ(dialog.buttons, (QStringList{"Yes, quit", "No, continue"}));
     EXPECT_EQ(progressLines().last(), QStringLiteral("ZIR Prompter 7"));
 }
 

@@ -18,6 +18,7 @@ public:
     QImage* field(int) override { return nullptr; }
     bool mirrored(int) override { return false; }
     void presentField(int) override {}
+    std::int64_t refreshPeriodMicros() override { return 16667; }
     QImage* readBar(int) override { return nullptr; }
     void setBarLabel(int, const QString&) override {}
     void presentBar(int) override {}

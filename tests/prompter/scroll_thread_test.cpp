@@ -47,6 +47,7 @@ public:
             b = QImage(37, 185, QImage::Format_RGB32);
     }
     QSize fieldSize() override { return size; }
+    std::int64_t refreshPeriodMicros() override { return 1000; }
     QImage* field(int i) override { return visible[i] ? &fields[i] : nullptr; }
     bool mirrored(int i) override { return mirror[i]; }
     void presentField(int i) override {

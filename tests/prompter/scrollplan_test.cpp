@@ -162,3 +162,16 @@ TEST(FramePacer, AtMostOnePresentPerRefresh) {
     EXPECT_EQ(pacer.nextSlot(1200, period), 1000 + period);
     EXPECT_EQ(pacer.nextSlot(1000 + 2 * period, period), 1000 + 2 * period);
 }
+
+TEST(FramePacer, LateWakeUpsKeepToTheRefreshGrid) {
+    FramePacer pacer;
+    const std::int64_t period = 16666;
+    pacer.presented(1000);
+    // Woken 700 us after its slot: the present goes out at once and counts
+    // for the slot, so the next one is still due a period after the slot.
+    EXPECT_EQ(pacer.nextSlot(1000 + period + 700, period), 1000 + period);
+    pacer.presented(1000 + period);
+    EXPECT_EQ(pacer.nextSlot(1000 + period + 900, period), 1000 + 2 * period);
+    // A stall longer than a period starts the grid again.
+    EXPECT_EQ(pacer.nextSlot(1000 + 4 * period, period), 1000 + 4 * period);
+}

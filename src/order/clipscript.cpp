@@ -1,0 +1,31 @@
+// A script sent from another program by way of the clipboard: the first line
+// names the script, the rest is its text.
+#include "app/errors.h"
+#include "app/globals.h"
+#include "control/controlwin.h"
+#include "order/scriptname.h"
+#include "order/textfiles.h"
+#include "platform/dialogs.h"
+
+void Controlwin::scriptfromclip() {
+    const QString text = platform::Dialogs::instance().clipboardText();
+    if (text.isEmpty())
+        return;
+    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    const QString failed = QStringLiteral("Error saving script file ");
+    if (cr < 0) {
+        platform::Dialogs::instance().messageBox(failed);
+        return;
+    }
+    if (Globals::curdir.isEmpty())
+        throw NilObjectException(QStringLiteral("No script folder"));
+    // The name comes from another program: only a plain name inside the
+    // script folder is written.
+    const FolderItem file = itemInFolder(Globals::curdir, text.left(cr));
+    if (file.isEmpty()) {
+        platform::Dialogs::instance().messageBox(failed);
+        return;
+    }
+    writeTextFile(file, text.mid(cr + 1));
+    refreshdir();
+}

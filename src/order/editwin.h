@@ -1,0 +1,39 @@
+#pragma once
+// The script editor: one script file's whole text in a plain text area,
+// written back unchanged by OK. It exists at most once; closing it ends it.
+
+#include "app/basictypes.h"
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class EditWin : public QWidget {
+    Q_OBJECT
+public:
+    // The open editor, or a new one, created hidden: its openers show it.
+    static EditWin* instance();
+    static bool exists();
+
+    // The file being edited; "" until a script is loaded.
+    FolderItem myfile;
+
+    QPlainTextEdit* EditField1 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void writescript();
+    void loadscript(const FolderItem& file);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    EditWin();
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+};

@@ -1,0 +1,32 @@
+#include "order/textfiles.h"
+
+#include "app/errors.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+void writeTextFile(const FolderItem& file, const QString& text) {
+    if (file.isEmpty())
+        throw NilObjectException(QStringLiteral("No file to write"));
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        throw RuntimeException(QStringLiteral("Cannot create file ") + file + QStringLiteral(": ") +
+                                   out.errorString(),
+                               int(out.error()));
+    const QByteArray bytes = text.toUtf8();
+    if (out.write(bytes) != bytes.size() || !out.commit())
+        throw RuntimeException(QStringLiteral("Cannot write file ") + file + QStringLiteral(": ") +
+                                   out.errorString(),
+                               int(out.error()));
+}
+
+QString readTextFile(const FolderItem& file) {
+    if (file.isEmpty())
+        throw NilObjectException(QStringLiteral("No file to read"));
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw RuntimeException(QStringLiteral("Cannot open file ") + file + QStringLiteral(": ") +
+                                   in.errorString(),
+                               int(in.error()));
+    return QString::fromUtf8(in.readAll());
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Whole text files as the list and script writers use them: UTF-8, no line
+// end added. A write replaces the file atomically, so a failed write leaves
+// the old file whole. Failures throw RuntimeException and so reach the
+// program's report for unhandled errors.
+
+#include "app/basictypes.h"
+
+#include <QString>
+
+void writeTextFile(const FolderItem& file, const QString& text);
+QString readTextFile(const FolderItem& file);
