@@ -28,11 +28,12 @@ inline QStringList column(const ListBox* list, int col) {
 class SourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A pass another test left behind may still report to a dialog.
+        platform::Dialogs::install(&dialogs);
         drain();
         closeWindow();
         Globals::resetToLoadValues();
         EasyPrefs::resetToLoadValues();
-        platform::Dialogs::install(&dialogs);
         qputenv("ZIR_LOG_FILE", QFile::encodeName(logFile()));
         Globals::systemtype = QStringLiteral("Standard");
         Globals::filelist = std::make_shared<Dictionary>();
