@@ -3,70 +3,17 @@
 #include "control/controlwin.h"
 
 // filled in with the folder-source work
-void Controlwin::choosedir_bt_Open() {}
-void Controlwin::choosedir_bt_Action() {}
-void Controlwin::refreshdir() {}
-void Controlwin::setsystemdisplay() {}
-void Controlwin::scanroot() {}
-void Controlwin::scanday(const QString&) {}
-void Controlwin::scanfolder(const FolderItem&) {}
 
 // filled in with the folder-page handlers
-bool Controlwin::rundownlist_CellBackgroundPaint(QPainter&, const QRect&, int, int) {
-    return false;
-}
-bool Controlwin::rundownlist_KeyDown(const QString&) {
-    return false;
-}
-void Controlwin::rundownlist_GotFocus() {}
-bool Controlwin::rundownlist_MouseDown(int, int) {
-    return false;
-}
-void Controlwin::rundownlist_Change() {}
-void Controlwin::rundownlist_LostFocus() {}
-void Controlwin::dirlist_Open() {}
-bool Controlwin::dirlist_CellBackgroundPaint(QPainter&, const QRect&, int, int) {
-    return false;
-}
-void Controlwin::dirlist_GotFocus() {}
-void Controlwin::dirlist_DoubleClick() {}
-bool Controlwin::dirlist_MouseDown(int, int) {
-    return false;
-}
-void Controlwin::dirlist_Change() {}
-void Controlwin::dirlist_LostFocus() {}
-void Controlwin::BevelButton1_Open() {}
-void Controlwin::BevelButton1_Action() {}
-void Controlwin::BevelButton2_Action() {}
-void Controlwin::BevelButton3_Action() {}
-void Controlwin::shiftupbt_Action() {}
-void Controlwin::BevelButton4_Action() {}
-void Controlwin::BevelButton5_Open() {}
-void Controlwin::BevelButton5_Action() {}
-void Controlwin::BevelButton6_Open() {}
-void Controlwin::BevelButton6_Action() {}
-void Controlwin::BevelButton7_Action() {}
-void Controlwin::BevelButton8_Open() {}
-void Controlwin::BevelButton8_Action() {}
-void Controlwin::BevelButton9_Open() {}
-void Controlwin::BevelButton9_Action() {}
-void Controlwin::PushButton1_Action() {}
-void Controlwin::PushButton2_Action() {}
 
 // filled in with the run-control work
 
 // filled in with the script-window work
 
 // filled in with the shared-folder controls
-void Controlwin::showday_Open() {}
-void Controlwin::showday_Change() {}
-void Controlwin::showtime_Change() {}
-void Controlwin::SwitchSys_bt_Action() {}
 
 // filled in with the database script source
 void Controlwin::EdFilterPop_Change() {}
-void Controlwin::timepop_Change() {}
-void Controlwin::Daypop_Change() {}
 void Controlwin::domfolderlist() {}
 void Controlwin::dosfolderlist() {}
 void Controlwin::scandbfolder(const QString&, const QString&) {}

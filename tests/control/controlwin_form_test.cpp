@@ -27,7 +27,8 @@ struct FormRow {
     bool disabled;
 };
 
-// Positions count from the top-left corner of the content area.
+// Positions count from the top-left corner of the content area. The four add
+// buttons show the captions their open events give them.
 const FormRow kForm[] = {
     {"PagePanel1", "PagePanel", 0, 94, 586, 395, nullptr, 0, false, false},
     {"curdirdis", "Label", 356, 165, 201, 24, "", 9, false, false},
@@ -37,17 +38,17 @@ const FormRow kForm[] = {
     {"edfilterlabel", "Label", 354, 195, 44, 20, "Filter:", 0, false, false},
     {"rundownlist", "ListBox", 8, 166, 219, 208, nullptr, 12, false, false},
     {"dirlist", "ListBox", 353, 222, 226, 236, nullptr, 12, false, false},
-    {"BevelButton1", "BevelButton", 233, 136, 110, 40, "<- Add", 11, false, false},
+    {"BevelButton1", "BevelButton", 233, 136, 110, 40, "< Add (Cntrl-A)", 11, false, false},
     {"BevelButton2", "BevelButton", 7, 458, 143, 22, "Remove", 12, false, false},
     {"BevelButton3", "BevelButton", 151, 458, 76, 22, "Clear All", 12, false, false},
     {"runlistbt", "BevelButton", 7, 143, 160, 22, "Start Prompting", 12, false, false},
     {"shiftupbt", "BevelButton", 7, 434, 110, 22, "Shift Up", 12, false, false},
     {"BevelButton4", "BevelButton", 117, 434, 110, 22, "Shift Down", 12, false, false},
     {"Edit_bt", "BevelButton", 233, 378, 110, 22, "Edit Script", 11, false, true},
-    {"BevelButton5", "BevelButton", 233, 175, 110, 40, "<- Add @ End", 11, false, false},
-    {"BevelButton6", "BevelButton", 233, 222, 110, 40, "<- Replace", 11, false, false},
+    {"BevelButton5", "BevelButton", 233, 175, 110, 40, "< Add @ End (Cntl-E)", 11, false, false},
+    {"BevelButton6", "BevelButton", 233, 222, 110, 40, "< Replace (Cntrl-R)", 11, false, false},
     {"BevelButton7", "BevelButton", 354, 458, 225, 22, "Refresh Directory", 12, false, false},
-    {"BevelButton8", "BevelButton", 232, 305, 110, 31, "<- Add All", 11, false, true},
+    {"BevelButton8", "BevelButton", 232, 305, 110, 31, "< Add All (Cntrl-T)", 11, false, true},
     {"Jumpbt", "BevelButton", 7, 377, 220, 55, "Jump to Item", 24, false, false},
     {"showday", "kdpopmenu", 231, 406, 115, 13, nullptr, 12, true, false},
     {"showtime", "kdpopmenu", 242, 428, 100, 21, nullptr, 12, true, false},

@@ -1,0 +1,45 @@
+// The day and time popups of the folder page: in "Folder" they choose the
+// day and time folder below the root, in "Database" the master and sub
+// folder of the script database. Each choice refills the popup below it and
+// selects its first row, down to the source list.
+#include "control/controlwin.h"
+
+#include "app/globals.h"
+#include "control/label.h"
+#include "control/listbox.h"
+#include "control/popupmenu.h"
+#include "order/emptysourcelist.h"
+#include "order/folderitems.h"
+
+void Controlwin::Daypop_Change() {
+    // Emptying or refilling the popup leaves no row chosen; nothing to do.
+    if (Daypop->Text().isEmpty())
+        return;
+    if (isDatabaseType()) {
+        mfolderid->setText(Daypop->RowTag(Daypop->ListIndex()));
+        dirlist->DeleteAllRows();
+        if (dirdict)
+            dirdict->Clear();
+        dosfolderlist();
+    } else {
+        scanday(Daypop->Text());
+    }
+    if (timepop->ListCount() > 0)
+        timepop->setListIndex(0);
+}
+
+void Controlwin::timepop_Change() {
+    if (timepop->Text().isEmpty())
+        return;
+    if (isDatabaseType()) {
+        sfolderid->setText(timepop->RowTag(timepop->ListIndex()));
+        if (dirdict)
+            dirdict->Clear();
+        dirlist->DeleteAllRows();
+        scandbfolder(mfolderid->text(), sfolderid->text());
+        return;
+    }
+    order::emptySourceList(*dirlist);
+    const FolderItem day = order::childItem(Globals::rootfolder, Daypop->Text());
+    scanfolder(order::childItem(day, timepop->Text()));
+}
