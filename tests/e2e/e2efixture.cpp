@@ -36,7 +36,7 @@ void E2ETest::TearDownTestSuite() {
 
 void E2ETest::SetUp() {
     if (s_display.isEmpty())
-        GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing";
+        GTEST_FAIL() << "Xvfb, xdotool or ImageMagick missing: tools/setup installs them";
     QDir root(m_dir.path());
     root.mkpath("config");
     root.mkpath("runtime");

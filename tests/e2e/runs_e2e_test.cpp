@@ -52,8 +52,7 @@ protected:
         key(control, "ctrl+p");
         const QString seen = waitForAnyLog({"Starting Thread Run", kNeedScripts});
         ASSERT_FALSE(seen.isEmpty());
-        if (seen == kNeedScripts)
-            GTEST_SKIP() << "the source list stayed empty: this build lists no script folder yet";
+        ASSERT_NE(seen, kNeedScripts) << "Add All found no scripts: the source list stayed empty";
     }
 
     // The middle of the prompt field, away from its header, pointer and bar.
@@ -128,8 +127,7 @@ TEST_F(Runs, DeletedFileIsReportedAndNothingScrolls) {
     key(control, "ctrl+p");
     const QString seen = waitForAnyLog({"Dialog: Error loading file", kNeedScripts});
     ASSERT_FALSE(seen.isEmpty());
-    if (seen == kNeedScripts)
-        GTEST_SKIP() << "the source list stayed empty: this build lists no script folder yet";
+    ASSERT_NE(seen, kNeedScripts) << "Add All found no scripts: the source list stayed empty";
     pause(300);
     EXPECT_EQ(logCount("Starting Thread Run"), 0);
 }

@@ -109,7 +109,7 @@ TEST_F(X11Placement, WindowsLandOnTheirMonitors) {
     const QString xrandr = QStandardPaths::findExecutable("xrandr");
     const QString import = QStandardPaths::findExecutable("import");
     if (QStandardPaths::findExecutable("Xvfb").isEmpty() || xrandr.isEmpty() || import.isEmpty())
-        GTEST_SKIP() << "Xvfb, xrandr or ImageMagick missing";
+        GTEST_FAIL() << "Xvfb, xrandr or ImageMagick missing: tools/setup installs them";
     const QString display = startXvfb();
     ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
 
