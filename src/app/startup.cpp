@@ -13,6 +13,7 @@
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
 #include "screens/ascreen.h"
+#include "screens/monitorsettings.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -76,30 +77,9 @@ void readGeneralSettings() {
 }
 
 void readMonitorSettings() {
-    bool anyControl = false;
-    bool anyPrompt = false;
-    for (int i = 0; i < 3; ++i) {
-        ascreen& s = *Globals::myscreens.at(i);
-        const QString n = QString::number(i + 1);
-        s.control = GetPrefNumber(QStringLiteral("ScreenControl") + n, 0);
-        s.idealwidth = GetPrefNumber(QStringLiteral("Ideal Width") + n, 1024);
-        s.idealheight = GetPrefNumber(QStringLiteral("Ideal Height") + n, 768);
-        s.idealdepth = GetPrefNumber(QStringLiteral("Ideal Depth") + n, 32);
-        s.prompt = GetPrefNumber(QStringLiteral("ScreenPrompt") + n, 0);
-        s.mirror = GetPrefNumber(QStringLiteral("ScreenMirror") + n, 0);
-        s.mode = GetPrefNumber(QStringLiteral("ScreenMode") + n, 0);
-        anyControl = anyControl || s.control > 0;
-        anyPrompt = anyPrompt || s.prompt > 0;
-        platform::yieldNow();
-    }
+    screens::readMonitorSettings([](const QString& key, int fallback) { return GetPrefNumber(key, fallback); });
     progress(6);
-    ascreen& first = *Globals::myscreens.at(0);
-    if (!anyPrompt) {
-        first.prompt = 1;
-        first.mode = 1;
-    }
-    if (!anyControl)
-        first.control = 1;
+    screens::applyStartupRule();
 }
 
 // True when the operator chose to quit.
