@@ -15,8 +15,8 @@
 #include "screens/ascreen.h"
 #include "screens/monitorsettings.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -77,7 +77,8 @@ void readGeneralSettings() {
 }
 
 void readMonitorSettings() {
-    screens::readMonitorSettings([](const QString& key, int fallback) { return GetPrefNumber(key, fallback); });
+    screens::readMonitorSettings(
+        [](const QString& key, int fallback) { return GetPrefNumber(key, fallback); });
     progress(6);
     screens::applyStartupRule();
 }

@@ -2,8 +2,8 @@
 // input it handles itself (keys, wheel, speed arrows, deactivation).
 #include "control/controlwin.h"
 
-#include "app/pictures.h"
 #include "app/globals.h"
+#include "app/pictures.h"
 #include "control/formcontrols.h"
 #include "control/frameworkkeys.h"
 #include "control/label.h"

@@ -10,7 +10,7 @@
 
 #define ZIR_MENU_ITEM(Name)                                                                                  \
     QAction* Controlwin::Name() const {                                                                      \
-        return Menu::instance()->item(QStringLiteral(#Name));                                                 \
+        return Menu::instance()->item(QStringLiteral(#Name));                                                \
     }
 ZIR_MENU_ITEM(MenuPrompter)
 ZIR_MENU_ITEM(MenuPrefs)
@@ -54,7 +54,8 @@ void Controlwin::AddMenuHandlers(Controlwin* window) {
         window->m_menuHandlers[QString::fromLatin1(name).toCaseFolded()] = [window, action] {
             return (window->*action)();
         };
-        MenuHandlers::instance().bind(QString::fromLatin1(name), [window, action] { return (window->*action)(); });
+        MenuHandlers::instance().bind(QString::fromLatin1(name),
+                                      [window, action] { return (window->*action)(); });
     };
     bind("MenuOpen", &Controlwin::_MenuOpen_Action);
     bind("MenuSave", &Controlwin::_MenuSave_Action);

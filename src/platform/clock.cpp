@@ -19,8 +19,12 @@ Clock* g_clock = &g_systemClock;
 
 } // namespace
 
-Clock& Clock::instance() { return *g_clock; }
+Clock& Clock::instance() {
+    return *g_clock;
+}
 
-void Clock::install(Clock* clock) { g_clock = clock ? clock : &g_systemClock; }
+void Clock::install(Clock* clock) {
+    g_clock = clock ? clock : &g_systemClock;
+}
 
 } // namespace platform

@@ -87,8 +87,12 @@ Dialogs& programDialogs() {
 
 } // namespace
 
-Dialogs& Dialogs::instance() { return g_installed ? *g_installed : programDialogs(); }
+Dialogs& Dialogs::instance() {
+    return g_installed ? *g_installed : programDialogs();
+}
 
-void Dialogs::install(Dialogs* dialogs) { g_installed = dialogs; }
+void Dialogs::install(Dialogs* dialogs) {
+    g_installed = dialogs;
+}
 
 } // namespace platform

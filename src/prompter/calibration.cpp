@@ -37,11 +37,12 @@ void giveUp() {
     dialog.message =
         QStringLiteral("Problem:  When calibrating at maximum available speed the system could not "
                        "scroll at a minimally acceptable speed.");
-    dialog.explanation = QStringLiteral("If you are using a full screen prompter display please quit the "
-                                      "application and lower the resolution of you screen. ") +
-                       QLatin1Char('\n') +
-                       QStringLiteral("This application works best at 640x480 or 800x600 and any additional "
-                                      "screen size is really a waste.");
+    dialog.explanation =
+        QStringLiteral("If you are using a full screen prompter display please quit the "
+                       "application and lower the resolution of you screen. ") +
+        QLatin1Char('\n') +
+        QStringLiteral("This application works best at 640x480 or 800x600 and any additional "
+                       "screen size is really a waste.");
     platform::Dialogs::instance().ask(dialog);
 }
 

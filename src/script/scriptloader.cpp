@@ -1,9 +1,9 @@
 // Loading a script from a file or from the newsroom database into a
 // prompter buffer: read, recognise the format, convert, render.
+#include "app/filetypes.h"
 #include "app/globals.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/filekind.h"
-#include "app/filetypes.h"
 #include "platform/systemlog.h"
 #include "prompter/promptwin.h"
 #include "script/bufferrender.h"

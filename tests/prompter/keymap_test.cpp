@@ -1,5 +1,5 @@
-#include "prompter/keymap.h"
 #include "control/label.h"
+#include "prompter/keymap.h"
 #include "prompterfixture.h"
 
 #include <QKeyEvent>
