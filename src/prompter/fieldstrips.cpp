@@ -50,17 +50,24 @@ QRegion FieldStrips::covered() const {
 void FieldStrips::paint(QPainter& painter, const QRegion& region) const {
     // Pictures are opaque 32-bit like the window's surface, so with Source
     // each row is a plain copy: nothing is blended.
-    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const Piece& p : m_pieces) {
-        for (const QRect& r : p.visible& region) {
+        const QRegion parts = p.visible.intersected(region);
+        for (const QRect& r : parts) {
+            // Widgets above the field cut holes into the clip Qt paints it
+            // with. Under such a clip Qt draws a picture span by span, spread
+            // over its thread pool, at several times the cost of a plain
+            // copy; a clip of one rectangle inside the painted region lets it
+            // copy row by row.
+            painter.setClipRect(r);
             if (p.picture.isNull())
                 painter.fillRect(r, QColor::fromRgb(p.colour));
             else
                 painter.drawImage(r.topLeft(), p.picture, r.translated(0, p.shift));
         }
     }
-    painter.setCompositionMode(mode);
+    painter.restore();
 }
 
 QImage FieldStrips::toImage() const {
