@@ -109,12 +109,11 @@ void myscroll::handOff(ScrollHost& host, ScrollPlanner& planner) {
 
 void myscroll::drawStrip(ScrollHost& host, const RowCopy& copy) {
     for (int i = 0; i < ScrollHost::kWindows; ++i) {
-        QImage* field = host.field(i);
-        if (!field)
+        if (!host.fieldVisible(i))
             continue;
         const QImage& picture =
             host.mirrored(i) ? Globals::myflipframe[copy.buffer] : Globals::myframe[copy.buffer];
-        copyStrip(picture, *field, copy, myx, Globals::mybackcolor);
+        host.showStrip(i, picture, copy, myx, Globals::mybackcolor);
         host.presentField(i);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The scroll thread: cycle after cycle it copies a field's height of the
+// The scroll thread: cycle after cycle it puts a field's height of the
 // script on air into every visible prompter window, paints the read bar,
 // moves the position and waits out the step's delay. When the end of the
 // script comes into view it has the next one loaded into the other buffer

@@ -1,5 +1,6 @@
 #include "prompter/promptcanvas.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWheelEvent>
@@ -16,19 +17,24 @@ QImage& PromptCanvas::surface() {
     return m_surface;
 }
 
+void PromptCanvas::showStrip(const QImage& picture, const scroll::RowCopy& c, int width, Color background) {
+    m_strips.show(picture, c, width, background, size());
+}
+
 void PromptCanvas::setBackdrop(const QImage* picture) {
     m_backdrop = picture;
     update();
 }
 
-void PromptCanvas::paintEvent(QPaintEvent*) {
+void PromptCanvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    // An opaque canvas has nothing under it: where its surface does not
-    // reach (before the first drawing, after a resize) it shows what Qt
-    // would have filled in, the window's background.
-    if (testAttribute(Qt::WA_OpaquePaintEvent) && m_surface.size() != size()) {
+    const QRegion strips = m_strips.covered();
+    // An opaque canvas has nothing under it: where neither its surface nor
+    // a strip reaches (before the first drawing, after a resize) it shows
+    // what Qt would have filled in, the window's background.
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         const QWidget* window = parentWidget() ? parentWidget() : this;
-        const QRegion uncovered = QRegion(rect()) - QRegion(m_surface.rect());
+        const QRegion uncovered = event->region() - QRegion(m_surface.rect()) - strips;
         for (const QRect& r : uncovered)
             p.fillRect(r, window->palette().window());
     }
@@ -36,6 +42,8 @@ void PromptCanvas::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, *m_backdrop);
     if (!m_surface.isNull())
         p.drawImage(0, 0, m_surface);
+    if (!strips.isEmpty())
+        m_strips.paint(p, event->region());
     if (Paint)
         Paint(p);
 }

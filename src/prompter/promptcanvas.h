@@ -1,7 +1,9 @@
 #pragma once
 // A canvas of a prompter window: an optional backdrop picture, a drawing
-// surface of its own that the scroll thread draws into, and paint and wheel
-// handlers that the window binds.
+// surface of its own, the strips of script the scroll thread puts on it, and
+// paint and wheel handlers that the window binds.
+
+#include "prompter/fieldstrips.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,6 +16,11 @@ public:
     // The canvas's own drawing surface, made (black) at the canvas's size on
     // first use and again after the canvas changes size.
     QImage& surface();
+
+    // Shows rows of a script picture (see FieldStrips::show) from the next
+    // paint on; the canvas keeps a shared copy of the picture, not its pixels.
+    void showStrip(const QImage& picture, const scroll::RowCopy& c, int width, Color background);
+    const scroll::FieldStrips& strips() const { return m_strips; }
 
     // Drawn under everything else; nullptr for none.
     void setBackdrop(const QImage* picture);
@@ -31,6 +38,7 @@ protected:
 
 private:
     QImage m_surface;
+    scroll::FieldStrips m_strips;
     const QImage* m_backdrop = nullptr;
     QPoint m_wheelRest;
 };

@@ -4,6 +4,9 @@
 // the end-of-script hand-off callees. The program uses the prompter windows;
 // tests install a fake.
 
+#include "app/basictypes.h"
+#include "prompter/scrollplan.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -20,9 +23,11 @@ public:
 
     // Size of the main window's prompt field now.
     virtual QSize fieldSize() = 0;
-    // The prompt field's own drawing surface of window i, or nullptr while
-    // that window is not visible.
-    virtual QImage* field(int i) = 0;
+    // Whether window i is visible, so that its prompt field is drawn.
+    virtual bool fieldVisible(int i) = 0;
+    // Puts rows of `picture` on window i's prompt field, clipped as
+    // FieldStrips::show does; they reach the screen with the next present.
+    virtual void showStrip(int i, const QImage& picture, const RowCopy& c, int width, Color background) = 0;
     // True when window i shows the mirrored copy.
     virtual bool mirrored(int i) = 0;
     // Brings window i's prompt field to the screen at once, at most once

@@ -49,9 +49,10 @@ class WindowScrollHost : public ScrollHost {
 public:
     QSize fieldSize() override { return PromptWin::instance()->Canvas1->size(); }
 
-    QImage* field(int i) override {
-        WindowParts p = parts(i);
-        return p.window->isVisible() ? &p.field->surface() : nullptr;
+    bool fieldVisible(int i) override { return parts(i).window->isVisible(); }
+
+    void showStrip(int i, const QImage& picture, const RowCopy& c, int width, Color background) override {
+        parts(i).field->showStrip(picture, c, width, background);
     }
 
     bool mirrored(int i) override { return parts(i).mirror == 1; }

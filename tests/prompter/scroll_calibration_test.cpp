@@ -15,7 +15,8 @@ class LogHost : public scroll::ScrollHost {
 public:
     QStringList log;
     QSize fieldSize() override { return {}; }
-    QImage* field(int) override { return nullptr; }
+    bool fieldVisible(int) override { return false; }
+    void showStrip(int, const QImage&, const scroll::RowCopy&, int, Color) override {}
     bool mirrored(int) override { return false; }
     void presentField(int) override {}
     std::int64_t refreshPeriodMicros() override { return 16667; }

@@ -101,10 +101,11 @@ TEST_F(ScrollOnRealScheduler, ScrollsAtDelayZeroAndEndsCleanly) {
     ASSERT_TRUE(runUntil([] { return Globals::curpos >= 60; })) << "stuck at " << Globals::curpos;
     // The thread is suspended either after a step's move or while it waits
     // to present the strip it has just copied.
-    const int shown = rowOf(win->Canvas1->surface().pixel(0, 0));
+    const QImage shownField = win->Canvas1->strips().toImage();
+    const int shown = rowOf(shownField.pixel(0, 0));
     EXPECT_TRUE(shown == Globals::curpos || shown == Globals::curpos - Globals::promptmove)
         << "field shows row " << shown << " at position " << Globals::curpos;
-    EXPECT_EQ(rowOf(win->Canvas1->surface().pixel(0, field.height() - 1)), shown + field.height() - 1);
+    EXPECT_EQ(rowOf(shownField.pixel(0, field.height() - 1)), shown + field.height() - 1);
     // Some 60 rows into a script of thousands: nearly all of it still to read.
     const int share = win->barlabel->text().toInt();
     EXPECT_TRUE(share >= 90 && share < 100) << win->barlabel->text().toStdString();

@@ -1,5 +1,6 @@
 #include "app/globals.h"
 #include "platform/clock.h"
+#include "prompter/fieldstrips.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
 #include "prompter/scrollhost.h"
@@ -28,7 +29,7 @@ public:
     QSize size{16, 430};
     bool visible[kWindows] = {true, false, true};
     bool mirror[kWindows] = {false, false, true};
-    QImage fields[kWindows];
+    FieldStrips fields[kWindows];
     QImage bars[2];
     QStringList labels[2];
     int presents[kWindows] = {};
@@ -39,16 +40,16 @@ public:
     std::function<void(int)> onPresent;
 
     FakeHost() {
-        for (auto& f : fields) {
-            f = QImage(size, QImage::Format_RGB32);
-            f.fill(Qt::gray);
-        }
         for (auto& b : bars)
             b = QImage(37, 185, QImage::Format_RGB32);
     }
     QSize fieldSize() override { return size; }
     std::int64_t refreshPeriodMicros() override { return 1000; }
-    QImage* field(int i) override { return visible[i] ? &fields[i] : nullptr; }
+    bool fieldVisible(int i) override { return visible[i]; }
+    void showStrip(int i, const QImage& picture, const RowCopy& c, int width, Color background) override {
+        fields[i].show(picture, c, width, background, size);
+    }
+    QRgb shown(int i, int x, int y) const { return fields[i].toImage().pixel(x, y); }
     bool mirrored(int i) override { return mirror[i]; }
     void presentField(int i) override {
         ++presents[i];
@@ -120,8 +121,8 @@ TEST_F(ScrollThread, EndOfTheOrderEndsTheLoopAfterThatStep) {
     EXPECT_EQ(Globals::curpos, 590) << "the hand-off step still moves";
     EXPECT_EQ(host.presents[0], 58) << "plain steps at 0..570, one present each";
     EXPECT_EQ(host.presents[1], 0) << "a hidden window is not drawn";
-    EXPECT_EQ(host.fields[0].pixel(0, 0), qRgb(200, 0, 0));
-    EXPECT_EQ(host.fields[2].pixel(0, 0), qRgb(0, 0, 200)) << "a mirrored window shows the mirrored copy";
+    EXPECT_EQ(host.shown(0, 0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(host.shown(2, 0, 0), qRgb(0, 0, 200)) << "a mirrored window shows the mirrored copy";
     EXPECT_EQ(host.labels[0].first(), QStringLiteral("100"));
     EXPECT_TRUE(host.labels[1].isEmpty()) << "the hidden second window's bar is left alone";
 }
@@ -134,8 +135,8 @@ TEST_F(ScrollThread, TailStepShowsTheNextScriptBelowAndSwitchesBuffers) {
             return;
         // The second present of that step is the lower half's.
         if (Globals::curpos == 590 && ++presentsAt590 == 2) {
-            EXPECT_EQ(host.fields[0].pixel(0, 409), qRgb(200, 0, 0));
-            EXPECT_EQ(host.fields[0].pixel(0, 410), qRgb(0, 200, 0));
+            EXPECT_EQ(host.shown(0, 0, 409), qRgb(200, 0, 0));
+            EXPECT_EQ(host.shown(0, 0, 410), qRgb(0, 200, 0));
         }
         if (Globals::currentbuffer == 1 && ++steps == 1) {
             EXPECT_EQ(Globals::curpos, 10);
@@ -145,7 +146,7 @@ TEST_F(ScrollThread, TailStepShowsTheNextScriptBelowAndSwitchesBuffers) {
     thread.Event_Run();
     EXPECT_EQ(host.handOffs, 1);
     EXPECT_EQ(Globals::currentbuffer, 1);
-    EXPECT_EQ(host.fields[0].pixel(0, 0), qRgb(0, 200, 0));
+    EXPECT_EQ(host.shown(0, 0, 0), qRgb(0, 200, 0));
 }
 
 TEST_F(ScrollThread, PausedRunDrawsNothingAndStaysPut) {

@@ -1,0 +1,81 @@
+#include "prompter/fieldstrips.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace scroll {
+
+void FieldStrips::add(const QRect& rect, const QImage& picture, int shift, QRgb colour) {
+    if (rect.isEmpty())
+        return;
+    for (Piece& p : m_pieces)
+        p.visible -= rect;
+    std::erase_if(m_pieces, [](const Piece& p) { return p.visible.isEmpty(); });
+    m_pieces.push_back(Piece{QRegion(rect), picture, shift, colour});
+}
+
+void FieldStrips::show(const QImage& picture, const RowCopy& c, int width, Color background, QSize field) {
+    if (field != m_size) {
+        m_pieces.clear();
+        m_size = field;
+        add(QRect(QPoint(0, 0), field), QImage(), 0, 0xFF000000u);
+    }
+    const QRgb bg = 0xFF000000u | background;
+    const int w = std::min(width, field.width());
+    // Field rows this strip covers.
+    const int d0 = std::max(c.dstY, 0);
+    const int d1 = std::min(c.dstY + c.rows, field.height());
+    if (w <= 0 || d0 >= d1)
+        return;
+    // The part of those rows that has picture rows behind it.
+    const int shift = c.srcY - c.dstY;
+    const int p0 = std::clamp(-shift, d0, d1);
+    const int p1 = std::clamp(picture.height() - shift, p0, d1);
+    const int pw = std::min(w, picture.width());
+    add(QRect(0, d0, w, p0 - d0), QImage(), 0, bg);
+    add(QRect(0, p1, w, d1 - p1), QImage(), 0, bg);
+    if (p0 >= p1 || pw <= 0)
+        return;
+    add(QRect(0, p0, pw, p1 - p0), picture, shift, 0);
+    add(QRect(pw, p0, w - pw, p1 - p0), QImage(), 0, bg);
+}
+
+QRegion FieldStrips::covered() const {
+    QRegion all;
+    for (const Piece& p : m_pieces)
+        all += p.visible;
+    return all;
+}
+
+void FieldStrips::paint(QPainter& painter, const QRegion& region) const {
+    // Pictures are opaque 32-bit like the window's surface, so with Source
+    // each row is a plain copy: nothing is blended.
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const Piece& p : m_pieces) {
+        const QRegion parts = p.visible.intersected(region);
+        for (const QRect& r : parts) {
+            // Widgets above the field cut holes into the clip Qt paints it
+            // with. Under such a clip Qt draws a picture span by span, spread
+            // over its thread pool, at several times the cost of a plain
+            // copy; a clip of one rectangle inside the painted region lets it
+            // copy row by row.
+            painter.setClipRect(r);
+            if (p.picture.isNull())
+                painter.fillRect(r, QColor::fromRgb(p.colour));
+            else
+                painter.drawImage(r.topLeft(), p.picture, r.translated(0, p.shift));
+        }
+    }
+    painter.restore();
+}
+
+QImage FieldStrips::toImage() const {
+    QImage img(m_size, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    paint(p, QRegion(img.rect()));
+    return img;
+}
+
+} // namespace scroll
