@@ -75,16 +75,24 @@ TEST_F(Runs, ThreeScriptsPlayInOrderAndTheRunEndsPaused) {
     if (IsSkipped())
         return;
 
-    // The first script scrolls at step 1 at first: its wide lines fill the field.
-    pause(1500);
-    const double first = inkedColumns(screenshot(), field());
+    // The first script scrolls at step 1 at first: its wide lines fill the
+    // field. Screens are polled, since a loaded machine draws fewer frames.
+    double first = 0;
+    for (int i = 0; i < 20 && first <= 0.5; ++i) {
+        pause(150);
+        first = inkedColumns(screenshot(), field());
+    }
     EXPECT_GT(first, 0.5);
 
     key(prompt, "9");
     ASSERT_TRUE(waitForLog(kHandOff, 1));
-    // Past the buffer switch and inside the second script's narrow lines.
-    pause(1400);
-    const double second = inkedColumns(screenshot(), field());
+    // Past the buffer switch and inside the second script's narrow lines,
+    // before the second hand-off.
+    double second = 1;
+    for (int i = 0; i < 40 && second >= 0.2 && logCount(kHandOff) < 2; ++i) {
+        pause(150);
+        second = inkedColumns(screenshot(), field());
+    }
     EXPECT_LT(second, 0.2);
 
     ASSERT_TRUE(waitForLog("End Tread", 1, 30000));
