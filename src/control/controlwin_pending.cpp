@@ -1,25 +1,16 @@
-// Members of the control window whose work belongs elsewhere; each is
-// filled in where its work is built and then leaves this file.
+// Members of the control window for the database script source and the
+// newsroom link, which are not built yet. They do nothing, so the folder
+// modes run and the newsroom pages stay empty.
 #include "control/controlwin.h"
 
-// filled in with the folder-source work
-
-// filled in with the folder-page handlers
-
-// filled in with the run-control work
-
-// filled in with the script-window work
-
-// filled in with the shared-folder controls
-
-// filled in with the database script source
+// the database script source
 void Controlwin::EdFilterPop_Change() {}
 void Controlwin::domfolderlist() {}
 void Controlwin::dosfolderlist() {}
 void Controlwin::scandbfolder(const QString&, const QString&) {}
 void Controlwin::GetEdLevels() {}
 
-// filled in with the newsroom link
+// the newsroom link
 void Controlwin::RDMpop_Change() {}
 void Controlwin::RDMpop_Open() {}
 void Controlwin::rdspop_Change() {}

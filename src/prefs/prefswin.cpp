@@ -1,4 +1,3 @@
-// placeholder: the real preferences window replaces this file at merge.
 #include "prefs/prefswin.h"
 
 #include <QPointer>

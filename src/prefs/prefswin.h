@@ -1,5 +1,6 @@
 #pragma once
-// placeholder: the real preferences window replaces this file at merge.
+// The preferences window is not built yet: this is the least that the
+// start-up sequence and the calibration run call on it.
 #include <QWidget>
 
 class Prefswin : public QWidget {
