@@ -1,6 +1,7 @@
 #include "app/easyprefs.h"
 
 #include "app/rawtext.h"
+#include "app/savefile.h"
 #include "platform/coop.h"
 #include "platform/filekind.h"
 
@@ -241,18 +242,10 @@ void WritePrefsFile() {
         file.write(rawtext::encode(prefItems[i]) + '\n');
         platform::yieldNow();
     }
-    // Qt 6.4's commit misses a short write that shows only when the buffer
-    // is flushed, so flush and check first.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const QString failure = commitWhole(file);
+    if (!failure.isEmpty()) {
         if (anySettings)
-            failWrite(reason);
-        return;
-    }
-    if (!file.commit()) {
-        if (anySettings)
-            failWrite(file.errorString());
+            failWrite(failure);
         return;
     }
     platform::setMacType(prefFile, QStringLiteral("pref"));

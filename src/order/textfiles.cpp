@@ -1,6 +1,7 @@
 #include "order/textfiles.h"
 
 #include "app/errors.h"
+#include "app/savefile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -13,10 +14,10 @@ void writeTextFile(const FolderItem& file, const QString& text) {
         throw RuntimeException(QStringLiteral("Cannot create file ") + file + QStringLiteral(": ") +
                                    out.errorString(),
                                int(out.error()));
-    const QByteArray bytes = text.toUtf8();
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        throw RuntimeException(QStringLiteral("Cannot write file ") + file + QStringLiteral(": ") +
-                                   out.errorString(),
+    out.write(text.toUtf8());
+    const QString failure = commitWhole(out);
+    if (!failure.isEmpty())
+        throw RuntimeException(QStringLiteral("Cannot write file ") + file + QStringLiteral(": ") + failure,
                                int(out.error()));
 }
 

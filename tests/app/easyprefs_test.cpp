@@ -1,12 +1,11 @@
 #include "app/easyprefs.h"
+#include "filesizelimit.h"
 #include "platform/filekind.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -244,29 +243,6 @@ TEST_F(EasyPrefsTest, WriteIntoAVanishedFolderRaisesAndKeepsTheStore) {
     EXPECT_EQ(EasyPrefs::prefNames, (std::vector<QString>{"", "FontSize"}));
     EXPECT_EQ(EasyPrefs::prefItems, (std::vector<QString>{"", "48"}));
 }
-
-// Holds the process's file size limit low for one scope; the limit binds
-// root too, so the write really fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit low = saved;
-        low.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &low);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved{};
-    void (*oldHandler)(int) = nullptr;
-};
 
 TEST_F(EasyPrefsTest, FailedWriteRaisesAndLeavesTheOldFileWhole) {
     const QByteArray old("FontSize\n48\nFontType\nArial\n");

@@ -3,6 +3,7 @@
 
 #include "app/errors.h"
 #include "control/listbox.h"
+#include "filesizelimit.h"
 #include "order/asknamewin.h"
 #include "order/editwin.h"
 #include "order/scriptedit.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -199,6 +201,20 @@ TEST_F(ScriptWindowsTest, AFailedEditorWriteKeepsTheEditorAndTheOldFile) {
     ASSERT_TRUE(EditWin::exists());
     EXPECT_EQ(EditWin::instance()->EditField1->toPlainText(), QStringLiteral("new"));
     EXPECT_EQ(bytes(file), QByteArray("old"));
+}
+
+TEST_F(ScriptWindowsTest, AWriteThatFailsHalfWayLeavesTheOldScriptWhole) {
+    const QString file = script(QStringLiteral("Story"));
+    write(file, "old");
+    EditWin* editor = EditWin::instance();
+    editor->loadscript(file);
+    editor->EditField1->setPlainText(QString(4096, QLatin1Char('x')));
+    {
+        FileSizeLimit limit(16);
+        EXPECT_THROW(editor->writescript(), RuntimeException);
+    }
+    EXPECT_EQ(bytes(file), QByteArray("old"));
+    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList{QStringLiteral("Story")});
 }
 
 TEST_F(ScriptWindowsTest, LoadingNothingOrAMissingFileChangesNothing) {
