@@ -134,3 +134,12 @@ TEST_F(FolderScanTest, EmptyingTheListForAnotherFolderKeepsTheOrdersNames) {
     EXPECT_TRUE(Globals::filelist->HasKey("a.txt"));
     EXPECT_FALSE(Globals::filelist->HasKey("b.txt"));
 }
+
+TEST_F(FolderScanTest, AScriptFromTheClipboardIsListed) {
+    make("a.txt");
+    refresh();
+    dialogs.clipboard = QStringLiteral("Intro\rGood evening");
+    win->scriptfromclip();
+    drain();
+    EXPECT_EQ(listed(), (QStringList{"a.txt", "Intro"}));
+}
