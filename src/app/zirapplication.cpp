@@ -1,6 +1,7 @@
 #include "app/zirapplication.h"
 
 #include "app/app.h"
+#include "platform/coop.h"
 
 #include <boost/context/fiber.hpp>
 
@@ -17,6 +18,8 @@ bool ZirApplication::deliverReportingErrors(const std::function<bool()>& deliver
     } catch (const boost::context::detail::forced_unwind&) {
         // A cooperative thread being killed unwinds through here when it was
         // processing events; its unwind must reach the thread's own start.
+        throw;
+    } catch (const platform::ThreadUnwind&) {
         throw;
     } catch (...) {
         error = std::current_exception();

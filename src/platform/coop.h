@@ -6,6 +6,11 @@
 
 namespace platform {
 
+// Thrown from a killed thread's yield point so its stack unwinds. It is no
+// std::exception, so handlers for those let it pass; a catch-all that may
+// run on a thread's stack must throw it on.
+struct ThreadUnwind {};
+
 // Cooperative threads. Each runs on its own fiber on the GUI thread and gives
 // up the processor only where it yields, so it may touch widgets and shared
 // state without locks. The scheduler is driven by the Qt event loop.

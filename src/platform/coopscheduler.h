@@ -1,5 +1,7 @@
 #pragma once
 // Inside of the cooperative-thread scheduler; only coop.cpp uses it.
+#include "platform/coop.h"
+
 #include <boost/context/fiber.hpp>
 
 #include <cstdint>
@@ -12,9 +14,7 @@ class QTimer;
 
 namespace platform::coop {
 
-// Thrown from a killed thread's yield point so its stack unwinds. It is no
-// std::exception, so handlers for those let it pass.
-struct ThreadUnwind {};
+using platform::ThreadUnwind;
 
 // One cooperative thread as the scheduler sees it. It outlives its CoopThread
 // object when that is destroyed from its own stack, until the stack unwinds.

@@ -2,6 +2,7 @@
 #include "app/errors.h"
 #include "app/unhandlederror.h"
 #include "app/zirapplication.h"
+#include "platform/coop.h"
 #include "platform/dialogs.h"
 
 #include <QFile>
@@ -102,6 +103,13 @@ TEST_F(ReportTest, ErrorEscapingADeliveryIsReported) {
 
     EXPECT_TRUE(ZirApplication::deliverReportingErrors([] { return true; }));
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(ReportTest, AKilledThreadsUnwindPassesThroughUnreported) {
+    EXPECT_THROW(ZirApplication::deliverReportingErrors([]() -> bool { throw platform::ThreadUnwind{}; }),
+                 platform::ThreadUnwind);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(log(), "");
 }
 
 } // namespace
