@@ -8,6 +8,7 @@
 #include "order/fn.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "platform/modifierkeys.h"
 #include "platform/systemlog.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
@@ -46,10 +47,6 @@ FolderItem standardFolder(QStandardPaths::StandardLocation where) {
 FolderItem folderSetting(const QString& key, QStandardPaths::StandardLocation fallback) {
     const FolderItem folder = EasyPrefs::GetPrefFolderItem(key, standardFolder(fallback));
     return folder.isEmpty() ? standardFolder(fallback) : folder;
-}
-
-bool optionKeyHeld() {
-    return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
 }
 
 int attachedMonitors() {
@@ -164,7 +161,8 @@ void layOutHeader() {
 
 void readEndpoints() {
     using namespace Globals;
-    if (optionKeyHeld()) {
+    // The Option key of the original platform is Alt here.
+    if (platform::altKeyHeld()) {
         mysqlip = kLocalMachine;
         myrelayip = kLocalMachine;
         mysqlport = kMySqlPort;
