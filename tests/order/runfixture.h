@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
+#include "rendersettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,14 +24,7 @@ class RunTest : public testing::Test {
 protected:
     void SetUp() override {
         Globals::resetToLoadValues();
-        Globals::myfontname = QStringLiteral("DejaVu Sans");
-        Globals::myfontsize = 40;
-        Globals::mytextcolor = 0xFFFFFF;
-        Globals::mybackcolor = 0x000000;
-        Globals::mydivfontname = QStringLiteral("DejaVu Sans");
-        Globals::mydivfontsize = 20;
-        Globals::mydivbkgndcolor = 0x0000FF;
-        Globals::mydivfontcolor = 0xFFFF00;
+        useTestRenderSettings();
         Globals::usenamedivider = true;
         Globals::systemtype = QStringLiteral("Standard");
         Globals::mymoves = "0,1,1,1,1,2,3,4,5,6,7";

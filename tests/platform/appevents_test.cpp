@@ -1,4 +1,5 @@
 #include "platform/appevents.h"
+#include "scopedruntime.h"
 
 #include <QLocalSocket>
 #include <QProcess>
@@ -17,18 +18,7 @@ struct Received {
 
 class AppEventsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(runtime.isValid());
-        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
-    void TearDown() override { restoreRuntime(); }
-    void restoreRuntime() {
-        if (oldRuntime.isNull())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", oldRuntime);
-    }
+    void SetUp() override { ASSERT_TRUE(runtime.isValid()); }
 
     // Runs the program's client mode; the event loop keeps serving meanwhile.
     int sendWithProgram(const QStringList& args) {
@@ -43,8 +33,7 @@ protected:
         return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
     }
 
-    QTemporaryDir runtime;
-    QByteArray oldRuntime;
+    ScopedRuntimeFolder runtime;
     std::vector<Received> received;
     platform::AppEventServer server{[this](const QString& c, const QString& i) {
         received.push_back({c, i});

@@ -1,4 +1,5 @@
 #include "platform/singleinstance.h"
+#include "scopedruntime.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -11,21 +12,9 @@ namespace {
 // another test or of a program running on the machine.
 class NamedMutexTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(runtime.isValid());
-        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
-    void TearDown() override { restoreRuntime(); }
-    void restoreRuntime() {
-        if (oldRuntime.isNull())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", oldRuntime);
-    }
+    void SetUp() override { ASSERT_TRUE(runtime.isValid()); }
 
-    QTemporaryDir runtime;
-    QByteArray oldRuntime;
+    ScopedRuntimeFolder runtime;
 };
 
 TEST(NamedMutexFileName, DistinctNamesGiveDistinctSafeFileNames) {

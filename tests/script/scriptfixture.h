@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "platform/dialogs.h"
 #include "prompter/promptwin.h"
+#include "rendersettings.h"
 
 #include <QFile>
 #include <QStringList>
@@ -14,14 +15,7 @@ class ScriptFixture : public testing::Test {
 protected:
     void SetUp() override {
         Globals::resetToLoadValues();
-        Globals::myfontname = QStringLiteral("DejaVu Sans");
-        Globals::myfontsize = 40;
-        Globals::mytextcolor = 0xFFFFFF;
-        Globals::mybackcolor = 0x000000;
-        Globals::mydivfontname = QStringLiteral("DejaVu Sans");
-        Globals::mydivfontsize = 20;
-        Globals::mydivbkgndcolor = 0x0000FF;
-        Globals::mydivfontcolor = 0xFFFF00;
+        useTestRenderSettings();
         Globals::usenamedivider = false;
         platform::Dialogs::install(&dialogs);
         logPath = dir.filePath(QStringLiteral("log.txt"));
