@@ -1,5 +1,7 @@
 #include "prompter/fieldstrips.h"
 
+#include "prompter/stripcopy.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -21,20 +23,13 @@ void FieldStrips::show(const QImage& picture, const RowCopy& c, int width, Color
         add(QRect(QPoint(0, 0), field), QImage(), 0, 0xFF000000u);
     }
     const QRgb bg = 0xFF000000u | background;
-    const int w = std::min(width, field.width());
-    // Field rows this strip covers.
-    const int d0 = std::max(c.dstY, 0);
-    const int d1 = std::min(c.dstY + c.rows, field.height());
-    if (w <= 0 || d0 >= d1)
+    const StripClip k = clipStrip(picture.size(), field, c, width);
+    if (k.coversNothing())
         return;
-    // The part of those rows that has picture rows behind it.
-    const int shift = c.srcY - c.dstY;
-    const int p0 = std::clamp(-shift, d0, d1);
-    const int p1 = std::clamp(picture.height() - shift, p0, d1);
-    const int pw = std::min(w, picture.width());
+    const int w = k.width, d0 = k.d0, d1 = k.d1, p0 = k.p0, p1 = k.p1, pw = k.pictureWidth, shift = k.shift;
     add(QRect(0, d0, w, p0 - d0), QImage(), 0, bg);
     add(QRect(0, p1, w, d1 - p1), QImage(), 0, bg);
-    if (p0 >= p1 || pw <= 0)
+    if (!k.showsPicture())
         return;
     add(QRect(0, p0, pw, p1 - p0), picture, shift, 0);
     add(QRect(pw, p0, w - pw, p1 - p0), QImage(), 0, bg);

@@ -43,22 +43,29 @@ void fillColumns(QImage& img, int y0, int y1, int x0, int x1, QRgb pixel) {
 
 } // namespace
 
+StripClip clipStrip(QSize picture, QSize field, const RowCopy& c, int width) {
+    StripClip k;
+    k.width = std::min(width, field.width());
+    // Field rows the strip covers.
+    k.d0 = std::max(c.dstY, 0);
+    k.d1 = std::min(c.dstY + c.rows, field.height());
+    // The part of those rows that has picture rows behind it.
+    k.shift = c.srcY - c.dstY;
+    k.p0 = std::clamp(-k.shift, k.d0, std::max(k.d0, k.d1));
+    k.p1 = std::clamp(picture.height() - k.shift, k.p0, std::max(k.p0, k.d1));
+    k.pictureWidth = std::min(k.width, picture.width());
+    return k;
+}
+
 void copyStrip(const QImage& picture, QImage& field, const RowCopy& c, int width, Color background) {
     const QRgb bg = 0xFF000000u | background;
-    const int w = std::min(width, field.width());
-    // Field rows this copy may write.
-    const int d0 = std::max(c.dstY, 0);
-    const int d1 = std::min(c.dstY + c.rows, field.height());
-    if (w <= 0 || d0 >= d1)
+    const StripClip k = clipStrip(picture.size(), field.size(), c, width);
+    if (k.coversNothing())
         return;
-    // The part of those rows that has picture rows behind it.
-    const int shift = c.srcY - c.dstY;
-    const int p0 = std::clamp(-shift, d0, d1);
-    const int p1 = std::clamp(picture.height() - shift, p0, d1);
-    const int pw = std::min(w, picture.width());
+    const int w = k.width, d0 = k.d0, d1 = k.d1, p0 = k.p0, p1 = k.p1, pw = k.pictureWidth, shift = k.shift;
     fillRows(field, d0, p0, w, bg);
     fillRows(field, p1, d1, w, bg);
-    if (p0 >= p1 || pw <= 0)
+    if (!k.showsPicture())
         return;
     if (picture.format() == field.format() && isPlain32(field.format())) {
         const size_t bytes = size_t(pw) * 4;

@@ -12,6 +12,21 @@
 
 namespace scroll {
 
+// Where a strip lands in a field, clipped to the field and the picture:
+// field rows d0 .. d1 - 1 in columns 0 .. width - 1 are covered; of those,
+// rows p0 .. p1 - 1 in columns 0 .. pictureWidth - 1 show picture row
+// (field row + shift), and everything else covered shows the background.
+struct StripClip {
+    int width = 0;
+    int d0 = 0, d1 = 0;
+    int p0 = 0, p1 = 0;
+    int pictureWidth = 0;
+    int shift = 0;
+    bool coversNothing() const { return width <= 0 || d0 >= d1; }
+    bool showsPicture() const { return p0 < p1 && pictureWidth > 0; }
+};
+StripClip clipStrip(QSize picture, QSize field, const RowCopy& c, int width);
+
 // Copies c.rows rows of `picture` (from row c.srcY) into `field` at row
 // c.dstY, columns 0 .. width - 1.
 void copyStrip(const QImage& picture, QImage& field, const RowCopy& c, int width, Color background);
