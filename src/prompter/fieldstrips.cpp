@@ -65,6 +65,57 @@ void FieldStrips::paint(QPainter& painter, const QRegion& region) const {
     painter.restore();
 }
 
+namespace {
+
+// Pixels of two pieces agree where a's field row y and b's field row y + move
+// show the same: the same colour, or the same row of the same picture.
+bool agreeAt(const QImage& ap, int ashift, QRgb acolour, const QImage& bp, int bshift, QRgb bcolour,
+             int move) {
+    if (ap.isNull() != bp.isNull())
+        return false;
+    if (ap.isNull())
+        return acolour == bcolour;
+    return ap.cacheKey() == bp.cacheKey() && ashift == bshift + move;
+}
+
+} // namespace
+
+FieldStrips::Reuse FieldStrips::reuseFrom(const FieldStrips& before) const {
+    Reuse best;
+    if (before.m_size != m_size || m_pieces.empty())
+        return best;
+    // The moves worth trying: those that line a picture up with itself.
+    int candidates[8];
+    int count = 0;
+    candidates[count++] = 0;
+    for (const Piece& n : m_pieces)
+        for (const Piece& o : before.m_pieces)
+            if (!n.picture.isNull() && !o.picture.isNull() && n.picture.cacheKey() == o.picture.cacheKey() &&
+                count < int(std::size(candidates)) &&
+                std::find(candidates, candidates + count, n.shift - o.shift) == candidates + count)
+                candidates[count++] = n.shift - o.shift;
+    qint64 bestArea = -1;
+    for (int c = 0; c < count; ++c) {
+        const int move = candidates[c];
+        QRegion kept;
+        for (const Piece& n : m_pieces)
+            for (const Piece& o : before.m_pieces)
+                if (agreeAt(n.picture, n.shift, n.colour, o.picture, o.shift, o.colour, move))
+                    kept += n.visible.intersected(o.visible.translated(0, -move));
+        kept &= QRect(QPoint(0, 0), m_size);
+        qint64 area = 0;
+        for (const QRect& r : kept)
+            area += qint64(r.width()) * r.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best.move = move;
+            best.kept = kept;
+        }
+    }
+    best.same = best.move == 0 && best.kept == QRegion(QRect(QPoint(0, 0), m_size));
+    return best;
+}
+
 QImage FieldStrips::toImage() const {
     QImage img(m_size, QImage::Format_RGB32);
     img.fill(Qt::black);

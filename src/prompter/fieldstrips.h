@@ -34,6 +34,18 @@ public:
     // The field as it stands, over black, at the size of the last strip.
     QImage toImage() const;
 
+    // How this field follows from `before`: its content moved up by `move`
+    // rows (negative: down), and `kept` (in this field's rows) is the part
+    // that shows exactly what `before` showed `move` rows lower, so it need
+    // not be painted again once the old pixels have been moved. `same`: the
+    // two show the same thing everywhere.
+    struct Reuse {
+        int move = 0;
+        QRegion kept;
+        bool same = false;
+    };
+    Reuse reuseFrom(const FieldStrips& before) const;
+
 private:
     struct Piece {
         QRegion visible; // what later pieces leave of it

@@ -31,7 +31,9 @@ public:
     // True when window i shows the mirrored copy.
     virtual bool mirrored(int i) = 0;
     // Brings window i's prompt field to the screen at once, at most once
-    // per refresh of its screen (it may wait for the next refresh).
+    // per refresh of its screen (it may wait for the next refresh). Only
+    // what changed since its last present is painted; a field that shows
+    // the same as before is not painted at all.
     virtual void presentField(int i) = 0;
     // One refresh period of the main window's screen, in microseconds.
     virtual std::int64_t refreshPeriodMicros() = 0;

@@ -63,8 +63,9 @@ public:
         const std::int64_t slot = m_pacers[i].nextSlot(now, refreshPeriodOf(p.window));
         if (slot > now)
             platform::sleepUntilMicros(slot);
-        p.field->repaint();
-        m_pacers[i].presented(slot);
+        // A present that changes nothing on screen takes no refresh slot.
+        if (p.field->present())
+            m_pacers[i].presented(slot);
     }
 
     std::int64_t refreshPeriodMicros() override { return refreshPeriodOf(parts(0).window); }
