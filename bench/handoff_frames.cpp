@@ -64,7 +64,8 @@ public:
 
     QSize fieldSize() override { return m_w.fieldSize(); }
     bool fieldVisible(int i) override { return m_w.fieldVisible(i); }
-    void showStrip(int i, const QImage& p, const scroll::RowCopy& c, int width, Color bg) override {
+    void showStrip(int i, const script::ScriptPicture& p, const scroll::RowCopy& c, int width,
+                   Color bg) override {
         m_w.showStrip(i, p, c, width, bg);
     }
     bool mirrored(int i) override { return m_w.mirrored(i); }

@@ -56,6 +56,7 @@ void renderAndShow(benchmark::State& state, const QString& text, int fontSize) {
         if (rendered) {
             win->Canvas1->showStrip(Globals::myframe[1], scroll::RowCopy{1, 0, 0, kField.height()},
                                     kField.width(), Globals::mybackcolor);
+            win->Canvas1->present();
             win->Canvas1->render(&shown);
         }
         state.SetIterationTime(double(t.nsecsElapsed()) * 1e-9);

@@ -5,6 +5,7 @@
 // main loop and from the cooperative threads alike; nothing is locked.
 
 #include "app/basictypes.h"
+#include "app/scriptpicture.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -56,8 +57,8 @@ extern int lastcalibrationdelay;
 
 // Prompter text and prompter buffers
 extern QString myinbuffer;
-extern std::array<QImage, 2> myframe;
-extern std::array<QImage, 2> myflipframe;
+extern std::array<script::ScriptPicture, 2> myframe;
+extern std::array<script::ScriptPicture, 2> myflipframe;
 extern int curheight;
 extern QString curpanchor;
 

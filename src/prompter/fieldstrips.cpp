@@ -7,7 +7,7 @@
 
 namespace scroll {
 
-void FieldStrips::add(const QRect& rect, const QImage& picture, int shift, QRgb colour) {
+void FieldStrips::add(const QRect& rect, const script::ScriptPicture& picture, int shift, QRgb colour) {
     if (rect.isEmpty())
         return;
     for (Piece& p : m_pieces)
@@ -16,23 +16,24 @@ void FieldStrips::add(const QRect& rect, const QImage& picture, int shift, QRgb 
     m_pieces.push_back(Piece{QRegion(rect), picture, shift, colour});
 }
 
-void FieldStrips::show(const QImage& picture, const RowCopy& c, int width, Color background, QSize field) {
+void FieldStrips::show(const script::ScriptPicture& picture, const RowCopy& c, int width, Color background,
+                       QSize field) {
     if (field != m_size) {
         m_pieces.clear();
         m_size = field;
-        add(QRect(QPoint(0, 0), field), QImage(), 0, 0xFF000000u);
+        add(QRect(QPoint(0, 0), field), {}, 0, 0xFF000000u);
     }
     const QRgb bg = 0xFF000000u | background;
     const StripClip k = clipStrip(picture.size(), field, c, width);
     if (k.coversNothing())
         return;
     const int w = k.width, d0 = k.d0, d1 = k.d1, p0 = k.p0, p1 = k.p1, pw = k.pictureWidth, shift = k.shift;
-    add(QRect(0, d0, w, p0 - d0), QImage(), 0, bg);
-    add(QRect(0, p1, w, d1 - p1), QImage(), 0, bg);
+    add(QRect(0, d0, w, p0 - d0), {}, 0, bg);
+    add(QRect(0, p1, w, d1 - p1), {}, 0, bg);
     if (!k.showsPicture())
         return;
     add(QRect(0, p0, pw, p1 - p0), picture, shift, 0);
-    add(QRect(pw, p0, w - pw, p1 - p0), QImage(), 0, bg);
+    add(QRect(pw, p0, w - pw, p1 - p0), {}, 0, bg);
 }
 
 QRegion FieldStrips::covered() const {
@@ -59,7 +60,7 @@ void FieldStrips::paint(QPainter& painter, const QRegion& region) const {
             if (p.picture.isNull())
                 painter.fillRect(r, QColor::fromRgb(p.colour));
             else
-                painter.drawImage(r.topLeft(), p.picture, r.translated(0, p.shift));
+                p.picture.drawRows(painter, r.topLeft(), r.translated(0, p.shift));
         }
     }
     painter.restore();
@@ -69,8 +70,8 @@ namespace {
 
 // Pixels of two pieces agree where a's field row y and b's field row y + move
 // show the same: the same colour, or the same row of the same picture.
-bool agreeAt(const QImage& ap, int ashift, QRgb acolour, const QImage& bp, int bshift, QRgb bcolour,
-             int move) {
+bool agreeAt(const script::ScriptPicture& ap, int ashift, QRgb acolour, const script::ScriptPicture& bp,
+             int bshift, QRgb bcolour, int move) {
     if (ap.isNull() != bp.isNull())
         return false;
     if (ap.isNull())

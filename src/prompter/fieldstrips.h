@@ -9,6 +9,7 @@
 // one left in the same rows.
 
 #include "app/basictypes.h"
+#include "app/scriptpicture.h"
 #include "prompter/scrollplan.h"
 
 #include <QImage>
@@ -25,7 +26,8 @@ public:
     // Shows c.rows rows of `picture` (from row c.srcY) at field row c.dstY,
     // columns 0 .. width - 1, in a field of `field` size. A field that has
     // changed size since the last strip starts over black.
-    void show(const QImage& picture, const RowCopy& c, int width, Color background, QSize field);
+    void show(const script::ScriptPicture& picture, const RowCopy& c, int width, Color background,
+              QSize field);
 
     // The part of the field that something has been shown in.
     QRegion covered() const;
@@ -49,11 +51,12 @@ public:
 private:
     struct Piece {
         QRegion visible; // what later pieces leave of it
-        QImage picture;  // null for a plain colour; a shared copy keeps a replaced picture alive
-        int shift = 0;   // picture row = field row + shift
+        script::ScriptPicture
+            picture;   // null for a plain colour; a shared copy keeps a replaced picture alive
+        int shift = 0; // picture row = field row + shift
         QRgb colour = 0;
     };
-    void add(const QRect& rect, const QImage& picture, int shift, QRgb colour);
+    void add(const QRect& rect, const script::ScriptPicture& picture, int shift, QRgb colour);
 
     std::vector<Piece> m_pieces;
     QSize m_size;

@@ -116,7 +116,7 @@ void myscroll::drawStrips(ScrollHost& host, std::span<const RowCopy> copies) {
             continue;
         const bool mirrored = host.mirrored(i);
         for (const RowCopy& copy : copies) {
-            const QImage& picture =
+            const script::ScriptPicture& picture =
                 mirrored ? Globals::myflipframe[copy.buffer] : Globals::myframe[copy.buffer];
             host.showStrip(i, picture, copy, myx, Globals::mybackcolor);
         }

@@ -18,7 +18,8 @@ QImage& PromptCanvas::surface() {
     return m_surface;
 }
 
-void PromptCanvas::showStrip(const QImage& picture, const scroll::RowCopy& c, int width, Color background) {
+void PromptCanvas::showStrip(const script::ScriptPicture& picture, const scroll::RowCopy& c, int width,
+                             Color background) {
     m_strips.show(picture, c, width, background, size());
 }
 

@@ -20,7 +20,8 @@ public:
     // Puts rows of a script picture on the field (see FieldStrips::show);
     // they are shown from the next present on. The canvas keeps a shared
     // copy of the picture, not its pixels.
-    void showStrip(const QImage& picture, const scroll::RowCopy& c, int width, Color background);
+    void showStrip(const script::ScriptPicture& picture, const scroll::RowCopy& c, int width,
+                   Color background);
     // Brings the strips shown since the last present to the screen at once.
     // What only moved is moved on screen, and only the rest is painted:
     // after a scroll step that is the newly uncovered rows. Returns false

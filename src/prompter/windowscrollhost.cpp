@@ -51,7 +51,8 @@ public:
 
     bool fieldVisible(int i) override { return parts(i).window->isVisible(); }
 
-    void showStrip(int i, const QImage& picture, const RowCopy& c, int width, Color background) override {
+    void showStrip(int i, const script::ScriptPicture& picture, const RowCopy& c, int width,
+                   Color background) override {
         parts(i).field->showStrip(picture, c, width, background);
     }
 

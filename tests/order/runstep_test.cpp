@@ -110,15 +110,16 @@ TEST_F(RunStep, FailedLoadPutsABlankNamedPictureInTheOtherBuffer) {
     startThree();
     QFile::remove(folder() + "b.txt");
     // What the other buffer held before must never come on air again.
-    Globals::myframe[1] = QImage(64, 64, QImage::Format_RGB32);
-    Globals::myframe[1].fill(Qt::red);
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    Globals::myframe[1] = red;
     win->gonextscript();
 
     EXPECT_EQ(markers(), (QStringList{"-", "", ""}));
     EXPECT_EQ(Globals::currow, 1);
     EXPECT_EQ(win->curfile_dis->toPlainText(), "a.txt");
     EXPECT_TRUE(dialogs.messages.empty());
-    const QImage& blank = Globals::myframe[1];
+    const QImage blank = Globals::myframe[1].toImage();
     ASSERT_FALSE(blank.isNull());
     EXPECT_NE(blank.size(), QSize(64, 64));
     // The band with the name on top, nothing but background below it.

@@ -46,7 +46,8 @@ public:
     QSize fieldSize() override { return size; }
     std::int64_t refreshPeriodMicros() override { return 1000; }
     bool fieldVisible(int i) override { return visible[i]; }
-    void showStrip(int i, const QImage& picture, const RowCopy& c, int width, Color background) override {
+    void showStrip(int i, const script::ScriptPicture& picture, const RowCopy& c, int width,
+                   Color background) override {
         fields[i].show(picture, c, width, background, size);
     }
     QRgb shown(int i, int x, int y) const { return fields[i].toImage().pixel(x, y); }

@@ -59,12 +59,19 @@ std::pair<int, int> inkRows(const QImage& img, QRgb back, int fromRow = 0) {
     return {top, bottom};
 }
 
-script::RenderedScript render(const QString& text, const QString& name, QSize field, bool dividers) {
+// The rendered pictures drawn in full.
+struct Rendered {
+    QImage frame;
+    QImage flipframe;
+    int textBlockHeight = 0;
+};
+
+Rendered render(const QString& text, const QString& name, QSize field, bool dividers) {
     script::RenderedScript out;
     QString error;
     EXPECT_TRUE(script::renderPrompterText(text, name, field, style(dividers), out, error))
         << error.toStdString();
-    return out;
+    return {out.frame.toImage(), out.flipframe.toImage(), out.textBlockHeight};
 }
 
 TEST(Renderer, OneLineWithoutDividersPadsToFieldHeightPlus20) {
@@ -169,17 +176,39 @@ TEST(Renderer, CachedGlyphsMatchDirectDrawing) {
     EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1);
 }
 
-TEST(Renderer, HugeScriptFailsCleanly) {
+TEST(Renderer, AScriptOfAnyLengthRendersInBandsOfTheField) {
     script::RenderStyle s = style(false);
     s.fontSize = 100;
     script::RenderedScript out;
-    out.textBlockHeight = 7;
     QString error;
-    EXPECT_FALSE(script::renderPrompterText(QStringLiteral("x\r").repeated(20000), "Long", QSize(1920, 1080),
-                                            s, out, error));
-    EXPECT_TRUE(error.contains("too long")) << error.toStdString();
-    EXPECT_TRUE(out.frame.isNull());
-    EXPECT_EQ(out.textBlockHeight, 7);
+    // Some 2.3 million rows: as one picture it would take 17 GB.
+    const QString text = QStringLiteral("x\r").repeated(20000);
+    ASSERT_TRUE(script::renderPrompterText(text, "Long", QSize(1920, 1080), s, out, error))
+        << error.toStdString();
+    EXPECT_EQ(out.frame.height(), out.textBlockHeight);
+    EXPECT_EQ(out.textBlockHeight, script::measureTextHeight(text, "DejaVu Sans", 100, 1920));
+    // Rows far down are drawn when asked for, and match the same rows
+    // rendered as a short script.
+    const int row = out.textBlockHeight - 2000;
+    QImage far(1920, 300, QImage::Format_RGB32);
+    {
+        QPainter p(&far);
+        out.frame.drawRows(p, QPoint(0, 0), QRect(0, row, 1920, 300));
+    }
+    script::RenderedScript shortOne;
+    ASSERT_TRUE(script::renderPrompterText(QStringLiteral("x\r").repeated(40), "Short", QSize(1920, 1080), s,
+                                           shortOne, error));
+    const int lineSpacing = script::measureTextHeight("x\rx", "DejaVu Sans", 100, 1920) -
+                            script::measureTextHeight("x", "DejaVu Sans", 100, 1920);
+    // The same place on a line: the row's offset from a line's top.
+    const int inLine = row % lineSpacing;
+    QImage near(1920, 300, QImage::Format_RGB32);
+    {
+        QPainter p(&near);
+        shortOne.frame.drawRows(p, QPoint(0, 0), QRect(0, lineSpacing * 5 + inLine, 1920, 300));
+    }
+    EXPECT_EQ(far, near);
+    EXPECT_NE(inkRows(far, kBack).first, -1) << "the far rows hold text";
 }
 
 class WasteToBuffer : public ScriptFixture {};
@@ -215,16 +244,15 @@ TEST_F(WasteToBuffer, EmptyTextLeavesBufferAsItWas) {
     EXPECT_TRUE(logged("Empty Text 0"));
 }
 
-TEST_F(WasteToBuffer, TooLargeShowsMessageAndKeepsBuffer) {
+TEST_F(WasteToBuffer, ALongScriptRendersWithoutAMessage) {
     window->Canvas1->resize(1920, 300);
     Globals::myfontsize = 100;
     Globals::myinbuffer = QStringLiteral("x\r").repeated(20000);
-    Globals::curheight = 5;
-    window->wastetobuffer(0, "Huge");
-    EXPECT_TRUE(Globals::myframe[0].isNull());
-    EXPECT_EQ(Globals::curheight, 5);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].contains("Huge"));
+    window->wastetobuffer(0, "Long");
+    EXPECT_FALSE(Globals::myframe[0].isNull());
+    EXPECT_EQ(Globals::myframe[0].height(), Globals::curheight);
+    EXPECT_GT(Globals::curheight, 2000000);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 } // namespace
