@@ -157,6 +157,7 @@ void HandOffFrames(benchmark::State& state) {
         // Each story is started a second before its end comes into view, so
         // the run crosses its hand-offs in seconds rather than minutes.
         int lastBuffer = -1;
+        std::vector<double> jumps; // the bench's own jumps, left out of the figures
         const double runStart = now();
         while (Globals::mygoing && now() - runStart < 120) {
             runEventLoopFor(5);
@@ -167,17 +168,33 @@ void HandOffFrames(benchmark::State& state) {
                 lastBuffer = buffer;
                 const int h = Globals::myframe[buffer].height();
                 const int skipTo = h - field.height() - 60 * kMove;
-                if (Globals::curpos < skipTo)
+                if (Globals::curpos < skipTo) {
                     Globals::curpos = skipTo;
+                    jumps.push_back(now());
+                }
             }
         }
         runEventLoopFor(200);
         scroll::ScrollHost::install(nullptr);
         win->Canvas1->removeEventFilter(&paints);
 
+        // A jump paints the whole field at once; the presenter never sees
+        // one in a run, so the paint after each is left out.
+        auto afterJump = [&](std::size_t i) {
+            for (double j : jumps)
+                if (paints.times[i - 1] <= j + 0.05 && paints.times[i] >= j)
+                    return true;
+            return false;
+        };
         std::vector<double> intervals;
-        for (std::size_t i = 1; i < paints.times.size(); ++i)
-            intervals.push_back(paints.times[i] - paints.times[i - 1]);
+        double worstJump = 0;
+        for (std::size_t i = 1; i < paints.times.size(); ++i) {
+            const double gap = paints.times[i] - paints.times[i - 1];
+            if (afterJump(i))
+                worstJump = std::max(worstJump, gap);
+            else
+                intervals.push_back(gap);
+        }
         // Across a hand-off: from a little before it to the switch into
         // the next story, which covers the tail steps.
         double worstHandOff = 0, longestHandOff = 0, tailSeconds = 0;
@@ -186,7 +203,7 @@ void HandOffFrames(benchmark::State& state) {
             longestHandOff = std::max(longestHandOff, h.end - h.start);
             const double until = h.switched > 0 ? h.switched + 0.5 : h.end + 0.5;
             for (std::size_t i = 1; i < paints.times.size(); ++i)
-                if (paints.times[i] >= h.start - 0.1 && paints.times[i - 1] <= until)
+                if (paints.times[i] >= h.start - 0.1 && paints.times[i - 1] <= until && !afterJump(i))
                     worstHandOff = std::max(worstHandOff, paints.times[i] - paints.times[i - 1]);
             if (h.switched > 0) {
                 tailSeconds += h.switched - h.end;
@@ -202,6 +219,7 @@ void HandOffFrames(benchmark::State& state) {
         state.counters["p99_gap_ms"] = 1e3 * percentile(intervals, 0.99);
         state.counters["median_gap_ms"] = 1e3 * percentile(intervals, 0.5);
         state.counters["longest_handoff_ms"] = 1e3 * longestHandOff;
+        state.counters["gap_at_bench_jump_ms"] = 1e3 * worstJump;
         state.counters["rss_start_MB"] = resident0;
         state.counters["rss_one_story_MB"] = residentOne;
         state.counters["rss_after_handoff_MB"] = host.residentAfterOne;
