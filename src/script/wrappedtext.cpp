@@ -3,8 +3,11 @@
 #include "script/glyphcache.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace script {
@@ -18,12 +21,88 @@ QStringList splitLines(const QString& text) {
     return unified.split(u'\n');
 }
 
+// Qt's line breaking looks at a whole word for every line it fills, so a
+// word that spans thousands of lines takes time that grows with its square
+// (seconds for a 200,000-letter word). Such a word is broken here instead,
+// as Qt would break it: it starts a line of its own and fills lines letter
+// by letter; the text after it goes on from its last line.
+constexpr int kLongWord = 1000;
+
+bool hasLongWord(const QString& line) {
+    int run = 0;
+    for (QChar c : line) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongWord)
+            return true;
+    }
+    return false;
+}
+
+// Breaks a long word into pieces that each fill one line of `width`.
+QStringList fillLines(const QString& word, const QFontMetricsF& metrics, int width) {
+    QStringList pieces;
+    QHash<QString, qreal> advances;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+    qsizetype start = 0;
+    qreal used = 0;
+    for (qsizetype at = 0, next = letters.toNextBoundary(); next != -1;
+         at = next, next = letters.toNextBoundary()) {
+        const QString letter = word.mid(at, next - at);
+        auto it = advances.find(letter);
+        if (it == advances.end())
+            it = advances.insert(letter, metrics.horizontalAdvance(letter));
+        if (used + *it > width && at > start) {
+            pieces << word.mid(start, at - start);
+            start = at;
+            used = 0;
+        }
+        used += *it;
+    }
+    pieces << word.mid(start);
+    return pieces;
+}
+
+// The paragraphs that lay a line with long words out as Qt would.
+QStringList breakLongWords(const QString& line, const QFont& font, int width) {
+    const QFontMetricsF metrics(font);
+    QStringList paragraphs;
+    QString current;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        qsizetype end = i;
+        while (end < line.size() && !line.at(end).isSpace())
+            ++end;
+        if (end - i > kLongWord) {
+            if (!current.isEmpty())
+                paragraphs << current;
+            QStringList pieces = fillLines(line.mid(i, end - i), metrics, width);
+            current = pieces.takeLast();
+            paragraphs << pieces;
+        } else {
+            current += line.mid(i, end - i);
+        }
+        qsizetype blanks = end;
+        while (blanks < line.size() && line.at(blanks).isSpace())
+            ++blanks;
+        current += line.mid(end, blanks - end);
+        i = blanks;
+    }
+    paragraphs << current;
+    return paragraphs;
+}
+
 } // namespace
 
 WrappedText::WrappedText(const QString& text, const QFont& font, int width) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const QStringList lines = splitLines(text);
+    QStringList lines;
+    for (const QString& line : splitLines(text)) {
+        if (hasLongWord(line))
+            lines << breakLongWords(line, font, width);
+        else
+            lines << line;
+    }
     m_layouts.reserve(lines.size());
     m_firstRow.reserve(lines.size());
     for (const QString& line : lines) {

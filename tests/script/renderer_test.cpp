@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -211,6 +212,40 @@ TEST(Renderer, AScriptOfAnyLengthRendersInBandsOfTheField) {
     EXPECT_NE(inkRows(far, kBack).first, -1) << "the far rows hold text";
 }
 
+// Lines Qt's own layout gives a paragraph at a wrap width.
+int qtLines(const QString& paragraph, int width) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(40);
+    QTextLayout layout(paragraph, f);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A word too long for any line is broken where the line is full, the text
+// after it going on from its last line, exactly as Qt breaks it.
+TEST(Renderer, VeryLongWordsBreakAsQtBreaksThem) {
+    const QString word = QString(1500, u'm');
+    for (const QString& paragraph :
+         {word, QStringLiteral("Before it ") + word, word + QStringLiteral(" and after it"),
+          QStringLiteral("a ") + word + QStringLiteral(" b ") + QString(1200, u'i') +
+              QStringLiteral(" end")}) {
+        for (int width : {300, 1000}) {
+            EXPECT_EQ(script::measureTextHeight(paragraph, "DejaVu Sans", 40, width),
+                      textHeight(qtLines(paragraph, width)))
+                << paragraph.size() << " letters at " << width;
+        }
+    }
+}
+
 class WasteToBuffer : public ScriptFixture {};
 
 TEST_F(WasteToBuffer, FillsBufferAndLogs) {
@@ -242,6 +277,23 @@ TEST_F(WasteToBuffer, EmptyTextLeavesBufferAsItWas) {
     EXPECT_EQ(Globals::myframe[0].cacheKey(), before.cacheKey());
     EXPECT_EQ(Globals::curheight, 123);
     EXPECT_TRUE(logged("Empty Text 0"));
+}
+
+// One word of 200,000 letters once held the program for seconds.
+TEST_F(WasteToBuffer, AWordOf200000LettersRendersDownToItsLastRow) {
+    window->Canvas1->resize(1920, 1080);
+    Globals::myfontsize = 100;
+    Globals::myinbuffer = QString(200000, u'x');
+    window->wastetobuffer(1, "Word");
+    ASSERT_FALSE(Globals::myframe[1].isNull());
+    EXPECT_GT(Globals::curheight, 100000);
+    QImage last(1920, 300, QImage::Format_RGB32);
+    {
+        QPainter p(&last);
+        Globals::myframe[1].drawRows(p, QPoint(0, 0), QRect(0, Globals::curheight - 300, 1920, 300));
+    }
+    EXPECT_NE(inkRows(last, kBack).first, -1);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(WasteToBuffer, ALongScriptRendersWithoutAMessage) {
