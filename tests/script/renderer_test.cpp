@@ -1,4 +1,5 @@
 // Geometry of rendered prompter buffers.
+#include "script/bandedscript.h"
 #include "script/prompterrenderer.h"
 #include "scriptfixture.h"
 
@@ -210,6 +211,43 @@ TEST(Renderer, AScriptOfAnyLengthRendersInBandsOfTheField) {
     }
     EXPECT_EQ(far, near);
     EXPECT_NE(inkRows(far, kBack).first, -1) << "the far rows hold text";
+}
+
+// Rows asked for anywhere, across band edges and in part of the width, are
+// the same rows of the whole picture, plain or mirrored; and however much of
+// a long script is drawn, only a field's worth of bands is kept, their memory
+// going on to the next script.
+TEST(Renderer, RowsDrawnOnDemandMatchTheWholePictureAndMemoryStaysAField) {
+    const QSize field(420, 300);
+    const QString text = QStringLiteral("Words that wrap across the field, line after line. ").repeated(60);
+    auto script =
+        std::make_shared<script::BandedScript>(text, "Band", field.width(), field.height(), style(true));
+    const QImage whole = script->toImage(false);
+    const QImage mirrored = script->toImage(true);
+    ASSERT_EQ(mirrored, whole.mirrored(true, false));
+    ASSERT_GT(whole.height(), 5 * script::BandedScript::kBandRows);
+    const int band = script::BandedScript::kBandRows;
+    for (const QRect& r :
+         {QRect(0, 0, 420, 30), QRect(37, band - 7, 100, 20), QRect(0, 3 * band - 1, 420, 2 * band + 3),
+          QRect(400, whole.height() - 5, 20, 5)}) {
+        for (bool flip : {false, true}) {
+            QImage part(r.size(), QImage::Format_RGB32);
+            part.fill(Qt::magenta);
+            {
+                QPainter p(&part);
+                script->drawRows(p, QPoint(0, 0), r, flip);
+            }
+            EXPECT_EQ(part, (flip ? mirrored : whole).copy(r)) << (flip ? "mirrored " : "plain ") << r.y();
+        }
+    }
+    EXPECT_LE(script->bandsHeld(), field.height() / band + 3);
+    script.reset();
+    const int idle = script::idleBands();
+    EXPECT_GT(idle, 0) << "a script let go gives its bands for reuse";
+    auto next =
+        std::make_shared<script::BandedScript>(text, "Next", field.width(), field.height(), style(true));
+    next->prepareTop();
+    EXPECT_EQ(script::idleBands(), idle - 1) << "the next script takes one back";
 }
 
 // Lines Qt's own layout gives a paragraph at a wrap width.
