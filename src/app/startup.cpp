@@ -3,6 +3,7 @@
 // the control window shows the system type and lists the scripts.
 #include "app/easyprefs.h"
 #include "app/globals.h"
+#include "app/prefkeys.h"
 #include "control/controlwin.h"
 #include "control/label.h"
 #include "order/fn.h"
@@ -26,13 +27,11 @@
 
 namespace {
 
-using EasyPrefs::GetPrefBoolean;
-using EasyPrefs::GetPrefNumber;
-using EasyPrefs::GetPrefString;
-
-const QString kLocalMachine = QStringLiteral("localhost");
-constexpr int kMySqlPort = 3306;
-constexpr int kRelayPort = 2115;
+using prefkeys::Key;
+using prefkeys::readBoolean;
+using prefkeys::readColor;
+using prefkeys::readNumber;
+using prefkeys::readText;
 
 void progress(int n) {
     platform::systemLog(QStringLiteral("ZIR Prompter %1").arg(n));
@@ -44,8 +43,8 @@ FolderItem standardFolder(QStandardPaths::StandardLocation where) {
 
 // An empty stored folder counts as missing: the default folder is used
 // rather than leaving the program without a script folder.
-FolderItem folderSetting(const QString& key, QStandardPaths::StandardLocation fallback) {
-    const FolderItem folder = EasyPrefs::GetPrefFolderItem(key, standardFolder(fallback));
+FolderItem folderSetting(Key key, QStandardPaths::StandardLocation fallback) {
+    const FolderItem folder = prefkeys::readFolder(key, standardFolder(fallback));
     return folder.isEmpty() ? standardFolder(fallback) : folder;
 }
 
@@ -55,27 +54,27 @@ int attachedMonitors() {
 
 void readGeneralSettings() {
     using namespace Globals;
-    g_threadpriority = GetPrefNumber(QStringLiteral("Thread Priority"), 5);
+    g_threadpriority = readNumber(Key::ThreadPriority);
     usequickdraw = false;
-    rootfolder = folderSetting(QStringLiteral("Scripts Root Folder"), QStandardPaths::DocumentsLocation);
-    systemtype = GetPrefString(QStringLiteral("System Type"), QStringLiteral("STANDARD"));
-    anchornameonly = GetPrefBoolean(QStringLiteral("Anchor Name Only"), true);
-    useanchornamesfromroles = GetPrefBoolean(QStringLiteral("Use Anchor Name From Roles"), true);
-    removecrs = GetPrefBoolean(QStringLiteral("Remove CRs"), true);
-    ClockOnOFF = GetPrefBoolean(QStringLiteral("ClockONOFF"), true);
-    showprogress = GetPrefBoolean(QStringLiteral("Show Progressbar"), true);
-    zeroispause = GetPrefBoolean(QStringLiteral("Zero is pause"), false);
-    forcenumlock = GetPrefBoolean(QStringLiteral("Force NumLock"), true);
-    hidesctext = GetPrefBoolean(QStringLiteral("Hide SuperClip Text"), true);
-    g_threadpriority = GetPrefNumber(QStringLiteral("Thread Priority"), 5);
-    g_warnonstartup = GetPrefBoolean(QStringLiteral("Warn On Startup"), true);
-    g_enforcescreens = GetPrefBoolean(QStringLiteral("Force Screen Resolutions"), false);
-    g_minmons = GetPrefNumber(QStringLiteral("Minimum Monitors"), 1);
+    rootfolder = folderSetting(Key::ScriptsRootFolder, QStandardPaths::DocumentsLocation);
+    systemtype = readText(Key::SystemType);
+    anchornameonly = readBoolean(Key::AnchorNameOnly);
+    useanchornamesfromroles = readBoolean(Key::UseAnchorNameFromRoles);
+    removecrs = readBoolean(Key::RemoveCRs);
+    ClockOnOFF = readBoolean(Key::ClockOnOff);
+    showprogress = readBoolean(Key::ShowProgressbar);
+    zeroispause = readBoolean(Key::ZeroIsPause);
+    forcenumlock = readBoolean(Key::ForceNumLock);
+    hidesctext = readBoolean(Key::HideSuperClipText);
+    g_threadpriority = readNumber(Key::ThreadPriority);
+    g_warnonstartup = readBoolean(Key::WarnOnStartup);
+    g_enforcescreens = readBoolean(Key::ForceScreenResolutions);
+    g_minmons = readNumber(Key::MinimumMonitors);
 }
 
 void readMonitorSettings() {
     screens::readMonitorSettings(
-        [](const QString& key, int fallback) { return GetPrefNumber(key, fallback); });
+        [](const QString& key, int fallback) { return EasyPrefs::GetPrefNumber(key, fallback); });
     progress(6);
     screens::applyStartupRule();
 }
@@ -109,10 +108,10 @@ void quitProgram() {
 // Left, width, top and height, in that order, each defaulting to `fallback`.
 QRect readFieldGeometry(const QRect& fallback) {
     QRect r = fallback;
-    r.moveLeft(GetPrefNumber(QStringLiteral("Prompt Window Left"), r.left()));
-    r.setWidth(GetPrefNumber(QStringLiteral("Prompt Window Width"), r.width()));
-    r.moveTop(GetPrefNumber(QStringLiteral("Prompt Window Top"), r.top()));
-    r.setHeight(GetPrefNumber(QStringLiteral("Prompt Window Height"), r.height()));
+    r.moveLeft(readNumber(Key::PromptWindowLeft, r.left()));
+    r.setWidth(readNumber(Key::PromptWindowWidth, r.width()));
+    r.moveTop(readNumber(Key::PromptWindowTop, r.top()));
+    r.setHeight(readNumber(Key::PromptWindowHeight, r.height()));
     return r;
 }
 
@@ -121,8 +120,8 @@ void placeFieldsAndClock() {
     const QRect field = readFieldGeometry(main->Canvas1->geometry());
     main->Canvas1->setGeometry(field);
     QWidget* clock = main->timefield;
-    clock->move(clock->x(), GetPrefNumber(QStringLiteral("Clock Top"), clock->y()));
-    clock->move(GetPrefNumber(QStringLiteral("Clock Left"), clock->x()), clock->y());
+    clock->move(clock->x(), readNumber(Key::ClockTop, clock->y()));
+    clock->move(readNumber(Key::ClockLeft, clock->x()), clock->y());
     if (Promptwin2::instance()->isVisible())
         Promptwin2::instance()->Canvas1->setGeometry(readFieldGeometry(field));
     if (Promptwin3::instance()->isVisible())
@@ -131,17 +130,17 @@ void placeFieldsAndClock() {
 
 void readFontsAndColours() {
     using namespace Globals;
-    myfontname = GetPrefString(QStringLiteral("FontType"), QStringLiteral("Geneva"));
-    myfontsize = GetPrefNumber(QStringLiteral("FontSize"), 36);
-    usenamedivider = GetPrefBoolean(QStringLiteral("Usenamedividers"), true);
-    mydivfontname = GetPrefString(QStringLiteral("DivFontType"), QStringLiteral("Arial"));
-    mydivfontsize = GetPrefNumber(QStringLiteral("DivFontSize"), 18);
+    myfontname = readText(Key::FontType);
+    myfontsize = readNumber(Key::FontSize);
+    usenamedivider = readBoolean(Key::UseNameDividers);
+    mydivfontname = readText(Key::DivFontType);
+    mydivfontsize = readNumber(Key::DivFontSize);
     const bool blackOnWhite = PromptWin::instance()->mymode == 1;
     mybackcolor = blackOnWhite ? 0xFFFFFF : 0x000000;
     mytextcolor = blackOnWhite ? 0x000000 : 0xFFFFFF;
-    makeallcaps = GetPrefBoolean(QStringLiteral("Make All Caps"), false);
-    showblockpage = GetPrefBoolean(QStringLiteral("Show Block Page Numbers"), true);
-    autorefresh = GetPrefBoolean(QStringLiteral("autorefresh"), true);
+    makeallcaps = readBoolean(Key::MakeAllCaps);
+    showblockpage = readBoolean(Key::ShowBlockPageNumbers);
+    autorefresh = readBoolean(Key::AutoRefresh);
     setfontparams();
 }
 
@@ -163,16 +162,16 @@ void readEndpoints() {
     using namespace Globals;
     // The Option key of the original platform is Alt here.
     if (platform::altKeyHeld()) {
-        mysqlip = kLocalMachine;
-        myrelayip = kLocalMachine;
-        mysqlport = kMySqlPort;
-        myrelayport = kRelayPort;
+        mysqlip = prefkeys::textDefault(Key::MySqlServerIp);
+        myrelayip = prefkeys::textDefault(Key::RelayServerIp);
+        mysqlport = prefkeys::numberDefault(Key::MySqlPort);
+        myrelayport = prefkeys::numberDefault(Key::RelayPort);
         return;
     }
-    mysqlip = GetPrefString(QStringLiteral("MySQL Server IP"), kLocalMachine);
-    mysqlport = GetPrefNumber(QStringLiteral("MYSQL Port"), kMySqlPort);
-    myrelayip = GetPrefString(QStringLiteral("Relay Server IP"), kLocalMachine);
-    myrelayport = GetPrefNumber(QStringLiteral("Relay Port"), kRelayPort);
+    mysqlip = readText(Key::MySqlServerIp);
+    mysqlport = readNumber(Key::MySqlPort);
+    myrelayip = readText(Key::RelayServerIp);
+    myrelayport = readNumber(Key::RelayPort);
 }
 
 void runSteps() {
@@ -180,7 +179,7 @@ void runSteps() {
     progress(1);
     EasyPrefs::InitPrefFile(QStringLiteral("ZIRPrompter.ini"));
     progress(2);
-    sharedfolder = folderSetting(QStringLiteral("Folder Mode Root"), QStandardPaths::DesktopLocation);
+    sharedfolder = folderSetting(Key::FolderModeRoot, QStandardPaths::DesktopLocation);
     curdir = sharedfolder;
     filelist = std::make_shared<Dictionary>();
     fwatch = std::make_shared<fn>();
@@ -201,20 +200,19 @@ void runSteps() {
     setupscreens();
     progress(8);
     placeFieldsAndClock();
-    mymoves = GetPrefString(QStringLiteral("My Speed Moves"), QStringLiteral("0,1,1,1,1,2,3,4,5,6,7"));
-    mydelays =
-        GetPrefString(QStringLiteral("My Speed Delays"), QStringLiteral("0,10000,5000,2500,0,0,0,0,0,0,0"));
+    mymoves = readText(Key::SpeedMoves);
+    mydelays = readText(Key::SpeedDelays);
     progress(8);
     setupspeeds();
     readFontsAndColours();
     layOutHeader();
     readEndpoints();
-    mydivbkgndcolor = EasyPrefs::GetPrefColor(QStringLiteral("Divider Background"), mytextcolor);
-    mydivfontcolor = EasyPrefs::GetPrefColor(QStringLiteral("Divider Text Color"), mybackcolor);
-    SysID = GetPrefString(QStringLiteral("System ID"), QStringLiteral("1"));
-    allowsyscntrl = GetPrefBoolean(QStringLiteral("Allow System Control"), true);
+    mydivbkgndcolor = readColor(Key::DividerBackground, mytextcolor);
+    mydivfontcolor = readColor(Key::DividerTextColor, mybackcolor);
+    SysID = readText(Key::SystemId);
+    allowsyscntrl = readBoolean(Key::AllowSystemControl);
     Controlwin::instance()->syscntrl_cb->setChecked(allowsyscntrl);
-    hidebracketedtext = GetPrefBoolean(QStringLiteral("Hide Bracketed Text"), true);
+    hidebracketedtext = readBoolean(Key::HideBracketedText);
     Controlwin::instance()->setsystemdisplay();
     Controlwin::instance()->refreshdir();
 }
