@@ -1,6 +1,7 @@
 #include "app/splashwin.h"
 
 #include "platform/clock.h"
+#include "widgets/windowgetter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,7 +12,7 @@
 
 namespace {
 
-QPointer<Splashwin> g_about;
+WindowGetter<Splashwin> g_about;
 
 QLabel* whiteLabel(QWidget* parent, const QRect& where, int pointSize, bool wrap) {
     auto* label = new QLabel(parent);
@@ -106,11 +107,9 @@ void Splashwin::mousePressEvent(QMouseEvent* event) {
 }
 
 Splashwin* Splashwin::instance() {
-    if (!g_about)
-        g_about = new Splashwin;
-    return g_about;
+    return g_about.get([] { return new Splashwin; });
 }
 
 bool Splashwin::exists() {
-    return !g_about.isNull();
+    return g_about.exists();
 }

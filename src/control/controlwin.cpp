@@ -15,6 +15,7 @@
 #include "platform/coop.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
+#include "widgets/windowgetter.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,20 +23,19 @@
 #include <QWheelEvent>
 
 namespace {
-QPointer<Controlwin> g_controlwin;
+WindowGetter<Controlwin> g_controlwin;
 }
 
 Controlwin* Controlwin::instance() {
-    if (!g_controlwin) {
-        g_controlwin = new Controlwin;
-        g_controlwin->show();
-        g_controlwin->Event_Open();
-    }
-    return g_controlwin;
+    return g_controlwin.get([] { return new Controlwin; },
+                            [](Controlwin& w) {
+                                w.show();
+                                w.Event_Open();
+                            });
 }
 
 bool Controlwin::exists() {
-    return !g_controlwin.isNull();
+    return g_controlwin.exists();
 }
 
 Controlwin::Controlwin() {

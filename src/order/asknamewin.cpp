@@ -6,6 +6,7 @@
 #include "order/scriptname.h"
 #include "order/textfiles.h"
 #include "platform/dialogs.h"
+#include "widgets/windowgetter.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,20 +16,16 @@
 
 namespace {
 
-QPointer<askNameWin> g_askName;
+WindowGetter<askNameWin> g_askName;
 
 } // namespace
 
 askNameWin* askNameWin::instance() {
-    if (!g_askName) {
-        g_askName = new askNameWin;
-        g_askName->show();
-    }
-    return g_askName;
+    return g_askName.get([] { return new askNameWin; }, [](askNameWin& w) { w.show(); });
 }
 
 bool askNameWin::exists() {
-    return !g_askName.isNull();
+    return g_askName.exists();
 }
 
 askNameWin::askNameWin()

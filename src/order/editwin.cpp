@@ -2,6 +2,7 @@
 
 #include "control/controlwin.h"
 #include "order/textfiles.h"
+#include "widgets/windowgetter.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -11,7 +12,7 @@
 
 namespace {
 
-QPointer<EditWin> g_editor;
+WindowGetter<EditWin> g_editor;
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 417;
@@ -19,13 +20,11 @@ constexpr int kHeight = 417;
 } // namespace
 
 EditWin* EditWin::instance() {
-    if (!g_editor)
-        g_editor = new EditWin;
-    return g_editor;
+    return g_editor.get([] { return new EditWin; });
 }
 
 bool EditWin::exists() {
-    return !g_editor.isNull();
+    return g_editor.exists();
 }
 
 EditWin::EditWin()
