@@ -3,6 +3,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
+#include "app/systemtype.h"
 #include "control/label.h"
 #include "control/listbox.h"
 #include "platform/coop.h"
@@ -37,7 +38,7 @@ bool folderHolds(const FolderItem& folder, const QString& name) {
 } // namespace
 
 bool Controlwin::isDatabaseType() const {
-    return Globals::systemtype.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0;
+    return systemtypes::current() == SystemType::Database;
 }
 
 void Controlwin::fillorderrow(int orderrow, int sourcerow) {

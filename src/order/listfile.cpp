@@ -1,5 +1,6 @@
 // Saving the prompting order to a prompt-list file and opening one again.
 #include "app/globals.h"
+#include "app/systemtype.h"
 #include "control/controlwin.h"
 #include "control/listbox.h"
 #include "order/promptlist.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kSavedColumns = 3;
 
 bool isDatabaseType() {
-    return Globals::systemtype.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0;
+    return systemtypes::current() == SystemType::Database;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Starting a prompting run, or starting it again, at the operator's row.
 #include "app/globals.h"
+#include "app/systemtype.h"
 #include "control/controlwin.h"
 #include "control/formcontrols.h"
 #include "control/label.h"
@@ -19,12 +20,8 @@
 
 namespace {
 
-bool isType(const char* name) {
-    return Globals::systemtype.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
 bool isNewsroom() {
-    return isType("VUD Ired") || isType("ZIR NCS");
+    return systemtypes::isNewsroom(systemtypes::current());
 }
 
 enum class Outcome { Done, TryNextRow };
@@ -102,7 +99,7 @@ void startOrderRow(Controlwin& w) {
     }
 
     const int row = Globals::currow;
-    const bool database = isType("Database");
+    const bool database = systemtypes::current() == SystemType::Database;
     PromptWin& prompt = *PromptWin::instance();
     const bool loaded = database
                             ? prompt.superdbfile(list.Cell(row, 2), Globals::currentbuffer, true, QString())

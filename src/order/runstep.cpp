@@ -2,6 +2,7 @@
 // hand-off the next row's script is rendered into the prompter buffer that
 // is not on screen, so it follows the script on air without a gap.
 #include "app/globals.h"
+#include "app/systemtype.h"
 #include "control/controlwin.h"
 #include "control/label.h"
 #include "control/listbox.h"
@@ -17,7 +18,7 @@
 namespace {
 
 bool isDatabase() {
-    return Globals::systemtype.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0;
+    return systemtypes::current() == SystemType::Database;
 }
 
 bool loadRow(ListBox& list, int row, int buffer) {
@@ -97,8 +98,7 @@ void Controlwin::pagedown() {
 }
 
 void Controlwin::rundownlist_RowsRemoved() {
-    if (!Globals::systemtype.compare(QLatin1String("VUD Ired"), Qt::CaseInsensitive) ||
-        !Globals::systemtype.compare(QLatin1String("ZIR NCS"), Qt::CaseInsensitive))
+    if (systemtypes::isNewsroom(systemtypes::current()))
         return;
     if (!Globals::mygoing && !Globals::myrunning)
         return;

@@ -1,6 +1,7 @@
 #include "order/scriptedit.h"
 
 #include "app/errors.h"
+#include "app/systemtype.h"
 #include "control/listbox.h"
 #include "order/editwin.h"
 #include "order/scriptname.h"
@@ -29,8 +30,7 @@ bool isPlainTextType(const QString& type) {
 } // namespace
 
 bool isFileBasedSystemType(const QString& systemtype) {
-    return systemtype.compare(QLatin1String("folder"), Qt::CaseInsensitive) == 0 ||
-           systemtype.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0;
+    return systemtypes::isFileBased(systemtypes::parse(systemtype));
 }
 
 EditTarget scriptToEdit(const QString& whichfocus, const ListBox& rundownlist, const ListBox& dirlist,

@@ -2,6 +2,7 @@
 // prompter buffer: read, recognise the format, convert, render.
 #include "app/filetypes.h"
 #include "app/globals.h"
+#include "app/systemtype.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/filekind.h"
 #include "platform/systemlog.h"
@@ -22,7 +23,7 @@ QString repeated(const QString& lineEnd, int times) {
 }
 
 bool isVudIred() {
-    return Globals::systemtype.compare(u"VUD Ired", Qt::CaseInsensitive) == 0;
+    return systemtypes::current() == SystemType::VudIred;
 }
 
 } // namespace
