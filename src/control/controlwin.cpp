@@ -4,17 +4,17 @@
 
 #include "app/globals.h"
 #include "app/pictures.h"
-#include "control/formcontrols.h"
-#include "control/frameworkkeys.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "control/popupmenu.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/clock.h"
 #include "platform/coop.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/frameworkkeys.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
 #include "widgets/windowgetter.h"
 
 #include <QCoreApplication>

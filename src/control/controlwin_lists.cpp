@@ -4,10 +4,10 @@
 
 #include "app/globals.h"
 #include "app/systemtype.h"
-#include "control/label.h"
-#include "control/listbox.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,12 +3,12 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "order/runshow.h"
+#include "control/runshow.h"
 #include "platform/dialogs.h"
 #include "prompter/promptwin.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include "app/globals.h"
 #include "app/prefkeys.h"
 #include "app/systemtype.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "control/popupmenu.h"
-#include "order/emptysourcelist.h"
-#include "order/fn.h"
+#include "control/emptysourcelist.h"
+#include "control/fn.h"
+#include "control/myrefresh.h"
 #include "order/folderitems.h"
-#include "order/myrefresh.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "control/listbox.h"
+#include "widgets/listbox.h"
 
-#include "control/frameworkkeys.h"
+#include "widgets/frameworkkeys.h"
 
 #include <QDropEvent>
 #include <QHeaderView>

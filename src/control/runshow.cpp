@@ -1,14 +1,14 @@
-#include "order/runshow.h"
+#include "control/runshow.h"
 
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
 #include "platform/coop.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 #include <QScrollBar>
 #include <QTextEdit>

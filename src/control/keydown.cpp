@@ -1,11 +1,11 @@
 // The prompter key map and the pause toggle.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/label.h"
 #include "prompter/keymap.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
+#include "widgets/label.h"
 
 namespace Globals {
 

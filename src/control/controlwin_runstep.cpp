@@ -4,13 +4,13 @@
 #include "app/globals.h"
 #include "app/systemtype.h"
 #include "control/controlwin.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "order/runshow.h"
+#include "control/runshow.h"
 #include "order/stepplan.h"
 #include "prompter/promptwin.h"
 #include "script/bufferrender.h"
 #include "script/prompttext.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 #include <QCheckBox>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "order/editwin.h"
+#include "control/editwin.h"
 
 #include "control/controlwin.h"
 #include "order/textfiles.h"

@@ -1,6 +1,6 @@
 // Filling a popup from a comma list.
 #include "app/globals.h"
-#include "control/popupmenu.h"
+#include "widgets/popupmenu.h"
 
 namespace Globals {
 

@@ -1,4 +1,4 @@
-#include "app/splashwin.h"
+#include "program/splashwin.h"
 
 #include "platform/clock.h"
 #include "widgets/windowgetter.h"

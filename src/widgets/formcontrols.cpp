@@ -1,4 +1,4 @@
-#include "control/formcontrols.h"
+#include "widgets/formcontrols.h"
 
 #include <QPainter>
 #include <QStyle>

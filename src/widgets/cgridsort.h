@@ -1,6 +1,6 @@
 #pragma once
 #include "newsroom/gridsortlogic.h"
-#include "newsroom/stylegrid.h"
+#include "widgets/stylegrid.h"
 
 #include <functional>
 

@@ -2,11 +2,7 @@
 #include "app/globals.h"
 #include "app/systemtype.h"
 #include "control/controlwin.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "newsroom/cgridsort.h"
-#include "order/runshow.h"
+#include "control/runshow.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
@@ -14,6 +10,10 @@
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 #include <QLabel>
 #include <QTextEdit>

@@ -1,4 +1,4 @@
-#include "control/frameworkkeys.h"
+#include "widgets/frameworkkeys.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>

@@ -1,4 +1,4 @@
-#include "newsroom/cgridsort.h"
+#include "widgets/cgridsort.h"
 
 CGridSort::CGridSort(QWidget* parent) : StyleGrid(parent) {}
 

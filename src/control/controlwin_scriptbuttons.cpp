@@ -1,8 +1,8 @@
 // The folder page's "New Script" and "Edit Script" buttons.
 #include "app/globals.h"
+#include "control/asknamewin.h"
 #include "control/controlwin.h"
-#include "order/asknamewin.h"
-#include "order/scriptedit.h"
+#include "control/scriptedit.h"
 #include "platform/dialogs.h"
 
 #include <QFileInfo>

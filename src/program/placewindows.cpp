@@ -1,4 +1,4 @@
-#include "screens/placewindows.h"
+#include "program/placewindows.h"
 
 #include "app/globals.h"
 #include "control/controlwin.h"

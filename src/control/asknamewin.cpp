@@ -1,8 +1,8 @@
-#include "order/asknamewin.h"
+#include "control/asknamewin.h"
 
 #include "app/errors.h"
 #include "control/controlwin.h"
-#include "order/editwin.h"
+#include "control/editwin.h"
 #include "order/scriptname.h"
 #include "order/textfiles.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "app/zirapplication.h"
+#include "program/zirapplication.h"
 
 #include "app/app.h"
 #include "platform/coop.h"

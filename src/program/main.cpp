@@ -1,13 +1,13 @@
 #include "app/app.h"
 #include "app/filetypes.h"
 #include "app/globals.h"
-#include "app/menubar.h"
-#include "app/splashwin.h"
-#include "app/zirapplication.h"
 #include "control/controlwin.h"
 #include "platform/appevents.h"
 #include "platform/coop.h"
 #include "prefs/prefswin.h"
+#include "program/splashwin.h"
+#include "program/zirapplication.h"
+#include "widgets/menubar.h"
 
 #include <QCoreApplication>
 #include <QTimer>

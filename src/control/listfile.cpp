@@ -2,12 +2,12 @@
 #include "app/globals.h"
 #include "app/systemtype.h"
 #include "control/controlwin.h"
-#include "control/listbox.h"
 #include "order/promptlist.h"
 #include "order/textfiles.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "platform/filekind.h"
+#include "widgets/listbox.h"
 
 #include <QFileInfo>
 

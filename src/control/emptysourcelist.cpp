@@ -1,7 +1,7 @@
-#include "order/emptysourcelist.h"
+#include "control/emptysourcelist.h"
 
 #include "app/globals.h"
-#include "control/listbox.h"
+#include "widgets/listbox.h"
 
 namespace order {
 

@@ -1,4 +1,4 @@
-#include "order/fn.h"
+#include "control/fn.h"
 
 #include "app/globals.h"
 #include "control/controlwin.h"

@@ -1,4 +1,4 @@
-#include "newsroom/stylegrid.h"
+#include "widgets/stylegrid.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "control/popupmenu.h"
+#include "widgets/popupmenu.h"
 
 #include <QSignalBlocker>
 

@@ -1,12 +1,12 @@
-#include "order/myrefresh.h"
+#include "control/myrefresh.h"
 
 #include "app/filetypes.h"
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/listbox.h"
 #include "order/folderitems.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
+#include "widgets/listbox.h"
 
 #include <QFileInfo>
 #include <memory>

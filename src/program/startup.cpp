@@ -5,8 +5,7 @@
 #include "app/globals.h"
 #include "app/prefkeys.h"
 #include "control/controlwin.h"
-#include "control/label.h"
-#include "order/fn.h"
+#include "control/fn.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "platform/modifierkeys.h"
@@ -16,6 +15,7 @@
 #include "prompter/promptwin3.h"
 #include "screens/ascreen.h"
 #include "screens/monitorsettings.h"
+#include "widgets/label.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // below the shared folder.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/listbox.h"
+#include "widgets/listbox.h"
 
 #include <QDir>
 #include <QFile>

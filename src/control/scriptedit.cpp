@@ -1,13 +1,13 @@
-#include "order/scriptedit.h"
+#include "control/scriptedit.h"
 
 #include "app/errors.h"
 #include "app/systemtype.h"
-#include "control/listbox.h"
-#include "order/editwin.h"
+#include "control/editwin.h"
 #include "order/scriptname.h"
 #include "platform/dialogs.h"
 #include "platform/filekind.h"
 #include "platform/systemlog.h"
+#include "widgets/listbox.h"
 
 #include <QDir>
 

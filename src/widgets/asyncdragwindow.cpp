@@ -1,4 +1,4 @@
-#include "app/asyncdragwindow.h"
+#include "widgets/asyncdragwindow.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>
