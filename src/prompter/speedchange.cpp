@@ -1,10 +1,9 @@
 // Building the speed arrays from the two comma lists, and making a speed
 // step current.
 #include "app/globals.h"
-#include "control/controlwin.h"
-#include "control/label.h"
 #include "platform/coop.h"
 #include "platform/systemlog.h"
+#include "prompter/controlspeed.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
@@ -40,7 +39,7 @@ void PromptWin::changescroll(int step) {
                                 QString::number(*change.loggedDelay));
 
         const QString text = QString::number(change.step);
-        Controlwin::instance()->speeddis->setText(text);
+        controlspeed::show(text);
         speedfield->update(text, QString());
         if (Promptwin2::instance()->isVisible())
             Promptwin2::instance()->speedfield->update(text, QString());
