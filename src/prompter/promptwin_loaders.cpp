@@ -3,7 +3,7 @@
 #include "app/filetypes.h"
 #include "app/globals.h"
 #include "app/systemtype.h"
-#include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/scriptrecord.h"
 #include "platform/filekind.h"
 #include "platform/systemlog.h"
 #include "prompter/promptwin.h"
@@ -100,15 +100,13 @@ bool PromptWin::superdbfile(const QString& id, int buffer, bool blanklines, cons
     }
     if (!Globals::nrs)
         return false;
-    const auto rows = Globals::nrs->SQLSelect(
-        QStringLiteral("Select scriptid,scriptslug,scriptbody from scripts_t where scriptid=?"), {scriptId});
-    if (!rows || rows->empty())
+    const std::optional<newsroom::ScriptRecord> script = newsroom::fetchScript(*Globals::nrs, scriptId);
+    if (!script)
         return false;
-    const QSqlRecord& row = rows->front();
-    Globals::myinbuffer = row.value(QStringLiteral("scriptbody")).toString();
+    Globals::myinbuffer = script->body;
     if (Globals::myinbuffer.trimmed().isEmpty())
         return false;
-    const QString slug = row.value(QStringLiteral("scriptslug")).toString();
+    const QString slug = script->slug;
 
     if (isVudIred()) {
         // The newsroom editor stores typed apostrophes as this sign.
