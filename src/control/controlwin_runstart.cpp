@@ -84,11 +84,7 @@ Outcome startNewsroomRow(Controlwin& w) {
 
 void startOrderRow(Controlwin& w) {
     ListBox& list = *w.rundownlist;
-    order::clearMarkers(list);
-    const int selected = list.ListIndex();
-    Globals::currow = selected >= 0 ? selected : 0;
-    Globals::currentbuffer = 0;
-
+    const int row = order::takeStartRow(list);
     if (list.ListCount() == 0) {
         Globals::myrunning = false;
         Globals::mygoing = false;
@@ -98,7 +94,6 @@ void startOrderRow(Controlwin& w) {
         return;
     }
 
-    const int row = Globals::currow;
     const bool database = systemtypes::current() == SystemType::Database;
     PromptWin& prompt = *PromptWin::instance();
     const bool loaded = database
@@ -116,11 +111,7 @@ void startOrderRow(Controlwin& w) {
         w.refreshdir();
         return;
     }
-    order::showControlName(w, list.Cell(row, 1), true);
-    order::showPrompterName(list.Cell(row, 1), QString());
-    list.setCell(row, 0, order::kOnAir);
-    order::setTopRow(list, row);
-    list.viewport()->repaint();
+    order::showOrderRowOnAir(w, list, row, true);
     startScrolling();
 }
 

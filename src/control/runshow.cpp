@@ -65,6 +65,22 @@ void showPrompterName(const QString& name, const QString& page) {
         Promptwin3::instance()->curfile_dis->update(name, page);
 }
 
+int takeStartRow(ListBox& list) {
+    clearMarkers(list);
+    const int selected = list.ListIndex();
+    Globals::currow = selected >= 0 ? selected : 0;
+    Globals::currentbuffer = 0;
+    return Globals::currow;
+}
+
+void showOrderRowOnAir(Controlwin& w, ListBox& list, int row, bool redrawNow) {
+    showControlName(w, list.Cell(row, 1), redrawNow);
+    showPrompterName(list.Cell(row, 1), QString());
+    list.setCell(row, 0, kOnAir);
+    setTopRow(list, row);
+    list.viewport()->repaint();
+}
+
 int topRow(const ListBox& list) {
     const int row = list.rowAt(0);
     return row < 0 ? 0 : row;

@@ -42,6 +42,14 @@ void showControlName(Controlwin& w, const QString& name, bool redrawNow);
 // window (the main one always).
 void showPrompterName(const QString& name, const QString& page);
 
+// The first steps of a run from the prompting order: the play markers
+// cleared, the selected row (the first when none is) made current, buffer 0
+// to load into. Returns that row.
+int takeStartRow(ListBox& list);
+// Shows an order row's script as on air: its name in the control window and
+// the prompter headers, the "•" marker, the row scrolled to the top.
+void showOrderRowOnAir(Controlwin& w, ListBox& list, int row, bool redrawNow);
+
 // The list's top visible row, and scrolling it so that `row` is on top.
 int topRow(const ListBox& list);
 void setTopRow(ListBox& list, int row);
