@@ -225,15 +225,20 @@ void setfontparams() {}
 
 void startup() {
     bool failed = false;
+    QString reason;
     try {
         runSteps();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         failed = true;
+        reason = QString::fromLocal8Bit(e.what());
     }
-    // Shown outside the handler: the modal box runs an event loop, and a
-    // cooperative thread must never be resumed inside a catch block.
-    if (failed)
+    // Logged and shown outside the handler: the modal box runs an event
+    // loop, and a cooperative thread must never be resumed inside a catch
+    // block.
+    if (failed) {
+        platform::systemLog(QStringLiteral("Start-up failed: ") + reason);
         platform::Dialogs::instance().messageBox(QStringLiteral("Exception in App.Open"));
+    }
 }
 
 } // namespace Globals

@@ -27,6 +27,8 @@ void setupspeeds() {
 } // namespace Globals
 
 void PromptWin::changescroll(int step) {
+    bool failed = false;
+    QString failure;
     try {
         const speeds::StepChange change = speeds::stepChange(step, Globals::speedmove, Globals::speeddelay);
         Globals::myspeed = change.step;
@@ -45,7 +47,11 @@ void PromptWin::changescroll(int step) {
             Promptwin2::instance()->speedfield->update(text, QString());
         if (Promptwin3::instance()->isVisible())
             Promptwin3::instance()->speedfield->update(text, QString());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A failed display leaves the step and what was set before it.
+        failed = true;
+        failure = QString::fromLocal8Bit(e.what());
     }
+    if (failed)
+        platform::systemLog(QStringLiteral("Speed change failed: ") + failure);
 }
