@@ -6,6 +6,7 @@
 #include "platform/coop.h"
 #include "prefs/prefswin.h"
 #include "program/splashwin.h"
+#include "program/startup.h"
 #include "program/zirapplication.h"
 #include "widgets/menubar.h"
 

@@ -1,6 +1,7 @@
 // The start-up sequence: settings into the shared state, monitors, window
 // placement, prompt-field geometry, speed table, colours and endpoints, then
 // the control window shows the system type and lists the scripts.
+#include "program/startup.h"
 #include "app/easyprefs.h"
 #include "app/globals.h"
 #include "app/prefkeys.h"
@@ -10,11 +11,15 @@
 #include "platform/dialogs.h"
 #include "platform/modifierkeys.h"
 #include "platform/systemlog.h"
+#include "program/placewindows.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
+#include "prompter/speedchange.h"
 #include "screens/ascreen.h"
+#include "screens/initscreens.h"
 #include "screens/monitorsettings.h"
+#include "screens/resolutions.h"
 #include "widgets/label.h"
 
 #include <QCheckBox>
