@@ -1,7 +1,6 @@
 #include "prefs/prefswin.h"
 #include "widgets/windowgetter.h"
 
-
 namespace {
 WindowGetter<Prefswin> g_prefs;
 }
