@@ -71,7 +71,6 @@ void readGeneralSettings() {
     zeroispause = readBoolean(Key::ZeroIsPause);
     forcenumlock = readBoolean(Key::ForceNumLock);
     hidesctext = readBoolean(Key::HideSuperClipText);
-    g_threadpriority = readNumber(Key::ThreadPriority);
     g_warnonstartup = readBoolean(Key::WarnOnStartup);
     g_enforcescreens = readBoolean(Key::ForceScreenResolutions);
     g_minmons = readNumber(Key::MinimumMonitors);
