@@ -108,7 +108,10 @@ WrappedText::WrappedText(const QString& text, const QFont& font, int width) {
     for (const QString& line : lines) {
         auto layout = std::make_unique<QTextLayout>(line, font);
         layout->setTextOption(option);
-        layout->setCacheEnabled(true);
+        // Only line breaks are kept: the shaped glyphs of a long script
+        // would take about 80 bytes a letter, and only the few lines in view
+        // are ever drawn.
+        layout->setCacheEnabled(false);
         m_firstRow.push_back(m_rowCount);
         layout->beginLayout();
         for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
