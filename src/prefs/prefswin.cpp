@@ -1,10 +1,21 @@
+// The window itself: its one instance, how it is built and loaded, OK and
+// Cancel, and what every close does.
 #include "prefs/prefswin.h"
 
+#include "app/globals.h"
+#include "control/controlwin.h"
+#include "prompter/promptwin.h"
+#include "prompter/promptwin2.h"
+#include "prompter/promptwin3.h"
+
+#include <QCloseEvent>
 #include <QPointer>
 
 namespace {
+
 QPointer<Prefswin> g_prefs;
-}
+
+} // namespace
 
 Prefswin* Prefswin::instance() {
     if (!g_prefs)
@@ -12,4 +23,66 @@ Prefswin* Prefswin::instance() {
     return g_prefs;
 }
 
-void Prefswin::setspeedlist() {}
+bool Prefswin::exists() {
+    return !g_prefs.isNull();
+}
+
+Prefswin::Appliers& Prefswin::appliers() {
+    static Appliers a{
+        [] { Globals::setupspeeds(); },
+        [] { Globals::setfontparams(); },
+        [] { Globals::setupscreens(); },
+        [] { Controlwin::instance()->setsystemdisplay(); },
+    };
+    return a;
+}
+
+Prefswin::Prefswin() : QWidget(nullptr) {
+    // Registered before loading, so the loading (and anything it calls)
+    // finds this window through the getter.
+    g_prefs = this;
+    Layout();
+    CreateControls();
+    openControls();
+    Event_Open();
+    // Connected last: loading the form runs no handler.
+    connectHandlers();
+}
+
+Prefswin::~Prefswin() = default;
+
+void Prefswin::Layout() {
+    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Prefswin::Event_Open() {
+    getprefs();
+}
+
+void Prefswin::PushButton1_Action() {
+    setprefs();
+}
+
+void Prefswin::PushButton2_Action() {
+    close();
+}
+
+void Prefswin::closeEvent(QCloseEvent* event) {
+    clearBorderHighlight();
+    event->accept();
+}
+
+// The highlight is only an aid while the field is placed: whatever closes
+// the window takes it off every prompt field at once.
+void Prefswin::clearBorderHighlight() {
+    Globals::showborder = false;
+    if (PromptWin::exists())
+        PromptWin::instance()->Canvas1->update();
+    if (Promptwin2::exists() && Promptwin2::instance()->isVisible())
+        Promptwin2::instance()->Canvas1->update();
+    if (Promptwin3::exists() && Promptwin3::instance()->isVisible())
+        Promptwin3::instance()->Canvas1->update();
+}
