@@ -4,12 +4,14 @@
 
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "prefs/prefscontrols.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -49,13 +51,25 @@ Prefswin::Prefswin() : QWidget(nullptr) {
     connectHandlers();
 }
 
-Prefswin::~Prefswin() = default;
+// The children outlive this class's members: their callbacks into the
+// window must be gone before the children are torn down.
+Prefswin::~Prefswin() {
+    for (PositionField* field : Dis)
+        field->KeyDown = nullptr, field->LostFocus = nullptr;
+    for (PositionField* field : CDis)
+        field->KeyDown = nullptr, field->LostFocus = nullptr;
+    for (PreviewCanvas* canvas : monsetup_dis)
+        canvas->Paint = nullptr;
+    mydivbkcolorpk->MouseDown = nullptr;
+    mydivtextcolorpk->MouseDown = nullptr;
+    static_cast<MouseDownCheckBox*>(ClockOnOFF_CB)->MouseDown = nullptr;
+    disconnect();
+}
 
 void Prefswin::Layout() {
     setWindowTitle(QStringLiteral("Preferences"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(kWidth, kHeight);
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void Prefswin::Event_Open() {
@@ -70,9 +84,14 @@ void Prefswin::PushButton2_Action() {
     close();
 }
 
+// A closed window is gone for the getter at once; the widget itself goes a
+// little later, once the window system has moved the focus off it.
 void Prefswin::closeEvent(QCloseEvent* event) {
     clearBorderHighlight();
     event->accept();
+    if (g_prefs == this)
+        g_prefs = nullptr;
+    QTimer::singleShot(1000, this, [this] { deleteLater(); });
 }
 
 // The highlight is only an aid while the field is placed: whatever closes

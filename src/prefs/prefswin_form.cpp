@@ -79,8 +79,8 @@ const FormEntry kForm[] = {
     {17, "SysPop", -1, Kind::Popup, "GroupBox6", 0, 16, 34, 159, 31, 12, "Standard,Folder,ZIR NCS", None},
     {18, "PushButton1", -1, Kind::Push, "window", 18, 643, 538, 104, 33, 12, "OK", None},
     {19, "PushButton2", -1, Kind::Push, "window", 33, 558, 538, 79, 33, 12, "Cancel", None},
-    {20, "TabPanel1", -1, Kind::TabPanel, "window", 39, 7, 142, 740, 384, 0, "Startup,Display,Controls,Options",
-     None},
+    {20, "TabPanel1", -1, Kind::TabPanel, "window", 39, 7, 142, 740, 384, 0,
+     "Startup,Display,Controls,Options", None},
     {21, "QDCheckbox", -1, Kind::CheckBox, "Options", 7, 558, 186, 171, 20, 0, "Use Quickdraw", Hidden},
     {22, "GroupBox2", -1, Kind::GroupBox, "Display", 0, 25, 184, 352, 90, 12, "Prompt Field Font", None},
     {23, "SizePop", -1, Kind::Popup, "GroupBox2", 0, 100, 239, 71, 20, 14, kSizes, None},
@@ -90,7 +90,8 @@ const FormEntry kForm[] = {
     {27, "DividerFontPop", -1, Kind::Popup, "GroupBox11", 1, 100, 305, 206, 27, 14, "", None},
     {28, "mydivbkcolorpk", -1, Kind::Swatch, "GroupBox11", 2, 257, 359, 15, 15, 0, "", None},
     {29, "BevelButton3", -1, Kind::Bevel, "Display", 2, 539, 184, 39, 15, 9, "Default", None},
-    {30, "GroupBox1", -1, Kind::GroupBox, "Display", 3, 398, 186, 181, 180, 12, "Prompt Field Position", None},
+    {30, "GroupBox1", -1, Kind::GroupBox, "Display", 3, 398, 186, 181, 180, 12, "Prompt Field Position",
+     None},
     {31, "UpButton", 0, Kind::Bevel, "GroupBox1", 0, 454, 210, 27, 22, 12, "+", None},
     {32, "UpButton", 1, Kind::Bevel, "GroupBox1", 1, 454, 234, 27, 22, 12, "+", None},
     {33, "UpButton", 2, Kind::Bevel, "GroupBox1", 2, 454, 258, 27, 22, 12, "+", None},
@@ -99,7 +100,8 @@ const FormEntry kForm[] = {
     {36, "DownButton", 1, Kind::Bevel, "GroupBox1", 5, 485, 234, 27, 22, 12, "-", None},
     {37, "DownButton", 2, Kind::Bevel, "GroupBox1", 6, 485, 258, 27, 22, 12, "-", None},
     {38, "DownButton", 3, Kind::Bevel, "GroupBox1", 7, 485, 282, 27, 22, 12, "-", None},
-    {39, "CheckBox2", -1, Kind::CheckBox, "GroupBox1", 8, 408, 334, 161, 20, 12, "Highlight Field Border", None},
+    {39, "CheckBox2", -1, Kind::CheckBox, "GroupBox1", 8, 408, 334, 161, 20, 12, "Highlight Field Border",
+     None},
     {40, "StaticText4", -1, Kind::Label, "GroupBox1", 9, 403, 283, 44, 20, 12, "Height:", RightAligned},
     {41, "StaticText3", -1, Kind::Label, "GroupBox1", 10, 404, 260, 43, 20, 12, "Top:", RightAligned},
     {42, "StaticText2", -1, Kind::Label, "GroupBox1", 11, 404, 236, 43, 20, 12, "Width:", RightAligned},
@@ -118,7 +120,8 @@ const FormEntry kForm[] = {
     {55, "CDis", 0, Kind::PositionField, "GroupBox3", 6, 516, 428, 50, 20, 12, "", None},
     {56, "CDis", 1, Kind::PositionField, "GroupBox3", 7, 516, 455, 50, 20, 12, "", None},
     {57, "ClockOnOFF_CB", -1, Kind::PressCheckBox, "GroupBox3", 8, 451, 406, 100, 20, 0, "ON", None},
-    {58, "forcenumlock_cb", -1, Kind::CheckBox, "Controls", 0, 34, 389, 179, 20, 0, "Set NumLock on Win", None},
+    {58, "forcenumlock_cb", -1, Kind::CheckBox, "Controls", 0, 34, 389, 179, 20, 0, "Set NumLock on Win",
+     None},
     {59, "zeropause_cb", -1, Kind::CheckBox, "Controls", 1, 34, 365, 179, 20, 0, "\"0\" is pause", None},
     {60, "SpeedResetBT", -1, Kind::Bevel, "Controls", 2, 165, 191, 45, 15, 9, "Default", None},
     {61, "SpeedResetBT1", -1, Kind::Bevel, "Controls", 3, 117, 191, 45, 15, 9, "Calibrate", None},
@@ -135,15 +138,16 @@ const FormEntry kForm[] = {
      None},
     {70, "useanchorrolesCB", -1, Kind::CheckBox, "GroupBox14", 1, 375, 383, 310, 17, 0,
      "Use Achor Names from Rundown Roles", None},
-    {71, "HideSCText_cb", -1, Kind::CheckBox, "GroupBox14", 2, 375, 407, 228, 18, 0, "Hide text in Superclips",
-     None},
+    {71, "HideSCText_cb", -1, Kind::CheckBox, "GroupBox14", 2, 375, 407, 228, 18, 0,
+     "Hide text in Superclips", None},
     {72, "ShowBlockPage_CB", -1, Kind::CheckBox, "GroupBox14", 3, 375, 335, 159, 18, 0, "Show page numbers",
      None},
     {73, "StaticText17", -1, Kind::Label, "GroupBox14", 4, 425, 474, 122, 20, 0, "System ID", None},
     {74, "SysID_dis", -1, Kind::Label, "GroupBox14", 5, 375, 474, 24, 20, 0, "00", None},
     {75, "UpDownArrows1", -1, Kind::Arrows, "GroupBox14", 6, 405, 473, 13, 23, 0, "", None},
     {76, "GroupBox15", -1, Kind::GroupBox, "Options", 15, 31, 186, 296, 100, 0, "General", None},
-    {77, "showprogress_cb", -1, Kind::CheckBox, "GroupBox15", 0, 100, 207, 159, 32, 0, "Show Progress Bar", None},
+    {77, "showprogress_cb", -1, Kind::CheckBox, "GroupBox15", 0, 100, 207, 159, 32, 0, "Show Progress Bar",
+     None},
     {78, "showdividers_cb", -1, Kind::CheckBox, "GroupBox15", 1, 100, 233, 159, 32, 0, "Show Story Dividers",
      None},
     {79, "warnonstartup_cb", -1, Kind::CheckBox, "Startup", 1, 29, 193, 420, 20, 0,
@@ -361,9 +365,8 @@ void Prefswin::CreateControls() {
     std::vector<const FormEntry*> order;
     for (const FormEntry& e : kForm)
         order.push_back(&e);
-    std::stable_sort(order.begin(), order.end(), [](const FormEntry* a, const FormEntry* b) {
-        return a->keyOrder < b->keyOrder;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const FormEntry* a, const FormEntry* b) { return a->keyOrder < b->keyOrder; });
     std::map<QString, QWidget*> lastIn;
     for (const FormEntry* e : order) {
         QWidget* w = control(QString::fromLatin1(e->name), e->index);
@@ -518,7 +521,8 @@ void Prefswin::connectHandlers() {
         connect(monwb_bt[size_t(i)], &QPushButton::clicked, this, [this, i] { monwb_bt_Action(i); });
         connect(monmirror_bt[size_t(i)], &QPushButton::clicked, this, [this, i] { monmirror_bt_Action(i); });
         monsetup_dis[size_t(i)]->Paint = [this, i](QPainter& g) { monsetup_dis_Paint(i, g); };
-        connect(moncontrol_bt[size_t(i)], &QPushButton::clicked, this, [this, i] { moncontrol_bt_Action(i); });
+        connect(moncontrol_bt[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { moncontrol_bt_Action(i); });
         connect(MonPrompt_bt[size_t(i)], &QPushButton::clicked, this, [this, i] { MonPrompt_bt_Action(i); });
         connect(MonRes_pop[size_t(i)], &QComboBox::currentIndexChanged, this,
                 [this, i] { MonRes_pop_Change(i); });

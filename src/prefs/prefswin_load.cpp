@@ -105,7 +105,8 @@ void Prefswin::getprefs() {
 
     // The popup shows the nearest offered type; the running type itself is
     // left as it is (a stored "Database" stays "Database").
-    if (sameText(systemtype, "Database") || sameText(systemtype, "VUD Ired") || sameText(systemtype, "ZIR NCS")) {
+    if (sameText(systemtype, "Database") || sameText(systemtype, "VUD Ired") ||
+        sameText(systemtype, "ZIR NCS")) {
         SysPop->setCurrentIndex(2);
         PP->setValue(1);
     } else if (sameText(systemtype, "Folder")) {

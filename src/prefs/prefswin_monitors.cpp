@@ -117,8 +117,9 @@ void Prefswin::MonRes_pop_Open(int index) {
         return;
     platform::DisplayModes& modes = platform::DisplayModes::instance();
     for (const platform::DisplayMode& mode : modes.modes(index))
-        popup->addItem(prefs::resolutionText(mode.width, mode.height, mode.depth, int(std::lround(mode.refresh))),
-                       prefs::resolutionTag(mode.width, mode.height, mode.depth));
+        popup->addItem(
+            prefs::resolutionText(mode.width, mode.height, mode.depth, int(std::lround(mode.refresh))),
+            prefs::resolutionTag(mode.width, mode.height, mode.depth));
     const ascreen& m = monitor(index);
     int row = resolutionRow(index, m.idealwidth, m.idealheight, m.idealdepth);
     if (row < 0) {

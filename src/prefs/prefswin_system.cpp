@@ -15,7 +15,8 @@
 void Prefswin::BevelButton2_Action() {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString chosen = platform::Dialogs::instance().selectFolder(
-        QStringLiteral("Choose the base directory where scripts are located, usually a folder called 'Scripts'"),
+        QStringLiteral(
+            "Choose the base directory where scripts are located, usually a folder called 'Scripts'"),
         desktop);
     if (chosen.isEmpty())
         return;

@@ -107,7 +107,8 @@ TEST(CalibrationSearch, Decisions) {
         int nextDelay, nextLast;
     };
     const Case cases[] = {
-        {9, 218, 250, Outcome::Finished, 218, 250}, {12, 0, 0, Outcome::GaveUp, 0, 0},
+        {9, 218, 250, Outcome::Finished, 218, 250},
+        {12, 0, 0, Outcome::GaveUp, 0, 0},
         {3, 0, 250, Outcome::NextPass, 500, 0},
         // Even the longest delay finishes a pass too soon: the field is too
         // short to calibrate on, and the search gives up instead of cycling.
