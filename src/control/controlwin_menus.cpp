@@ -3,8 +3,8 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "app/menubar.h"
-#include "control/listbox.h"
+#include "widgets/listbox.h"
+#include "widgets/menubar.h"
 
 #include <QAction>
 

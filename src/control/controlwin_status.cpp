@@ -3,7 +3,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "control/label.h"
+#include "widgets/label.h"
 
 #include <QCheckBox>
 #include <QTimer>

@@ -5,7 +5,7 @@
 // painted by its window.
 
 #include "app/basictypes.h"
-#include "control/formcontrols.h"
+#include "widgets/formcontrols.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -30,10 +30,12 @@ bool Prefswin::exists() {
 }
 
 Prefswin::Appliers& Prefswin::appliers() {
+    // Placing the windows and the font hook belong to the program above the
+    // windows, which fills them in.
     static Appliers a{
         [] { Globals::setupspeeds(); },
-        [] { Globals::setfontparams(); },
-        [] { Globals::setupscreens(); },
+        [] {},
+        [] {},
         [] { Controlwin::instance()->setsystemdisplay(); },
     };
     return a;

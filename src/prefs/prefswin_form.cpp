@@ -4,8 +4,8 @@
 // then connects its handlers, so setting the design values runs none.
 #include "prefs/prefswin.h"
 
-#include "control/formcontrols.h"
 #include "prefs/prefscontrols.h"
+#include "widgets/formcontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "prefs/prefswin.h"
 
 #include "app/globals.h"
+#include "app/systemtype.h"
 #include "prefs/prefscontrols.h"
 #include "prompter/promptwin.h"
 
@@ -17,10 +18,6 @@
 #include <QPushButton>
 
 namespace {
-
-bool sameText(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 int attachedMonitors() {
     return int(QGuiApplication::screens().size());
@@ -105,11 +102,11 @@ void Prefswin::getprefs() {
 
     // The popup shows the nearest offered type; the running type itself is
     // left as it is (a stored "Database" stays "Database").
-    if (sameText(systemtype, "Database") || sameText(systemtype, "VUD Ired") ||
-        sameText(systemtype, "ZIR NCS")) {
+    const SystemType type = systemtypes::parse(systemtype);
+    if (type == SystemType::Database || type == SystemType::VudIred || type == SystemType::ZirNcs) {
         SysPop->setCurrentIndex(2);
         PP->setValue(1);
-    } else if (sameText(systemtype, "Folder")) {
+    } else if (type == SystemType::Folder) {
         PP->setValue(0);
         SysPop->setCurrentIndex(1);
     } else {

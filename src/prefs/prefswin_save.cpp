@@ -5,6 +5,8 @@
 #include "prefs/prefswin.h"
 
 #include "app/globals.h"
+#include "app/prefkeys.h"
+#include "app/systemtype.h"
 #include "platform/dialogs.h"
 #include "prefs/prefscontrols.h"
 #include "prefs/prefsstore.h"
@@ -20,11 +22,16 @@
 
 namespace {
 
+using prefkeys::Key;
+
+QString key(Key k) {
+    return prefkeys::writtenName(k);
+}
+
+// The types that take the database and relay servers from the form.
 bool isNewsroomType(const QString& type) {
-    for (const char* t : {"Database", "VUD Ired", "ZIR NCS"})
-        if (type.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    const SystemType t = systemtypes::parse(type);
+    return t == SystemType::Database || t == SystemType::VudIred || t == SystemType::ZirNcs;
 }
 
 QString cellText(const QTableWidget* list, int row, int column) {
@@ -86,95 +93,95 @@ bool Prefswin::setprefs() {
     PromptWin* pw = PromptWin::instance();
 
     const QRect field = pw->Canvas1->geometry();
-    store.SetPrefNumber(QStringLiteral("Prompt Window Left"), field.left());
-    store.SetPrefNumber(QStringLiteral("Prompt Window Width"), field.width());
-    store.SetPrefNumber(QStringLiteral("Prompt Window Top"), field.top());
-    store.SetPrefNumber(QStringLiteral("Prompt Window Height"), field.height());
+    store.SetPrefNumber(key(Key::PromptWindowLeft), field.left());
+    store.SetPrefNumber(key(Key::PromptWindowWidth), field.width());
+    store.SetPrefNumber(key(Key::PromptWindowTop), field.top());
+    store.SetPrefNumber(key(Key::PromptWindowHeight), field.height());
     showborder = false;
     g_minmons = prefs::leadingNumber(minmon_pop->currentText());
-    store.SetPrefNumber(QStringLiteral("Minimum Monitors"), g_minmons);
+    store.SetPrefNumber(key(Key::MinimumMonitors), g_minmons);
     g_threadpriority = prefs::leadingNumber(Thread_pop->currentText());
-    store.SetPrefNumber(QStringLiteral("Thread Priority"), g_threadpriority);
+    store.SetPrefNumber(key(Key::ThreadPriority), g_threadpriority);
     mymoves = joinColumn(speedlist, 0);
     mydelays = joinColumn(speedlist, 1);
-    store.SetPrefString(QStringLiteral("My Speed Moves"), mymoves);
-    store.SetPrefString(QStringLiteral("My Speed Delays"), mydelays);
+    store.SetPrefString(key(Key::SpeedMoves), mymoves);
+    store.SetPrefString(key(Key::SpeedDelays), mydelays);
     removecrs = RemoveCRS_CB->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Remove CRs"), removecrs);
-    store.SetPrefBoolean(QStringLiteral("ClockONOFF"), ClockOnOFF);
+    store.SetPrefBoolean(key(Key::RemoveCRs), removecrs);
+    store.SetPrefBoolean(key(Key::ClockOnOff), ClockOnOFF);
     apply.setupspeeds();
     makeallcaps = AllCaps_CB->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Make All Caps"), makeallcaps);
+    store.SetPrefBoolean(key(Key::MakeAllCaps), makeallcaps);
     showblockpage = ShowBlockPage_CB->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Show Block Page Numbers"), showblockpage);
-    store.SetPrefNumber(QStringLiteral("Clock Top"), pw->timefield->y());
-    store.SetPrefNumber(QStringLiteral("Clock Left"), pw->timefield->x());
+    store.SetPrefBoolean(key(Key::ShowBlockPageNumbers), showblockpage);
+    store.SetPrefNumber(key(Key::ClockTop), pw->timefield->y());
+    store.SetPrefNumber(key(Key::ClockLeft), pw->timefield->x());
     if (!systemtype.isEmpty()) {
-        store.SetPrefString(QStringLiteral("System Type"), systemtype);
+        store.SetPrefString(key(Key::SystemType), systemtype);
         if (isNewsroomType(systemtype)) {
-            store.SetPrefString(QStringLiteral("MYSQL SERVER IP"), mysqliped->text());
+            store.SetPrefString(key(Key::MySqlServerIp), mysqliped->text());
             mysqlip = mysqliped->text();
-            store.SetPrefNumber(QStringLiteral("MYSQL Port"), prefs::leadingNumber(mysqlported->text()));
+            store.SetPrefNumber(key(Key::MySqlPort), prefs::leadingNumber(mysqlported->text()));
             mysqlport = prefs::leadingNumber(mysqlported->text());
-            store.SetPrefString(QStringLiteral("RELAY SERVER IP"), myrelayiped->text());
+            store.SetPrefString(key(Key::RelayServerIp), myrelayiped->text());
             myrelayip = myrelayiped->text();
-            store.SetPrefNumber(QStringLiteral("RELAY Port"), prefs::leadingNumber(myrelayported->text()));
+            store.SetPrefNumber(key(Key::RelayPort), prefs::leadingNumber(myrelayported->text()));
             myrelayport = prefs::leadingNumber(myrelayported->text());
         }
     }
-    store.SetPrefFolderItem(QStringLiteral("Scripts Root Folder"), rootfolder);
+    store.SetPrefFolderItem(key(Key::ScriptsRootFolder), rootfolder);
     if (!m_pendingFont.isEmpty()) {
-        store.SetPrefString(QStringLiteral("FontType"), m_pendingFont);
+        store.SetPrefString(key(Key::FontType), m_pendingFont);
         myfontname = m_pendingFont;
     }
     myfontsize = prefs::leadingNumber(SizePop->currentText());
-    store.SetPrefNumber(QStringLiteral("FontSize"), myfontsize);
+    store.SetPrefNumber(key(Key::FontSize), myfontsize);
     apply.setfontparams();
     usenamedivider = showdividers_cb->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Usenamedividers"), usenamedivider);
+    store.SetPrefBoolean(key(Key::UseNameDividers), usenamedivider);
     if (!m_pendingDividerFont.isEmpty()) {
-        store.SetPrefString(QStringLiteral("DivFontType"), m_pendingDividerFont);
+        store.SetPrefString(key(Key::DivFontType), m_pendingDividerFont);
         mydivfontname = m_pendingDividerFont;
     }
     mydivfontsize = prefs::leadingNumber(DividerSizePop->currentText());
-    store.SetPrefNumber(QStringLiteral("DivFontSize"), mydivfontsize);
+    store.SetPrefNumber(key(Key::DivFontSize), mydivfontsize);
     autorefresh = AutoRefreshCheck->isChecked();
-    store.SetPrefBoolean(QStringLiteral("autorefresh"), autorefresh);
+    store.SetPrefBoolean(key(Key::AutoRefresh), autorefresh);
     for (size_t i = 0; i < 3 && i < myscreens.size(); ++i) {
         const ascreen& d = *myscreens[i];
-        const QString n = QString::number(i + 1);
-        store.SetPrefNumber(QStringLiteral("ScreenControl") + n, d.control);
-        store.SetPrefNumber(QStringLiteral("ScreenPrompt") + n, d.prompt);
-        store.SetPrefNumber(QStringLiteral("ScreenMirror") + n, d.mirror);
-        store.SetPrefNumber(QStringLiteral("ScreenMode") + n, d.mode);
-        store.SetPrefNumber(QStringLiteral("Ideal Width") + n, d.idealwidth);
-        store.SetPrefNumber(QStringLiteral("Ideal Height") + n, d.idealheight);
-        store.SetPrefNumber(QStringLiteral("Ideal Depth") + n, d.idealdepth);
+        const int n = int(i) + 1;
+        store.SetPrefNumber(prefkeys::name(Key::ScreenControl, n), d.control);
+        store.SetPrefNumber(prefkeys::name(Key::ScreenPrompt, n), d.prompt);
+        store.SetPrefNumber(prefkeys::name(Key::ScreenMirror, n), d.mirror);
+        store.SetPrefNumber(prefkeys::name(Key::ScreenMode, n), d.mode);
+        store.SetPrefNumber(prefkeys::name(Key::IdealWidth, n), d.idealwidth);
+        store.SetPrefNumber(prefkeys::name(Key::IdealHeight, n), d.idealheight);
+        store.SetPrefNumber(prefkeys::name(Key::IdealDepth, n), d.idealdepth);
     }
     anchornameonly = AnchorCheckbox->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Anchor Name Only"), anchornameonly);
+    store.SetPrefBoolean(key(Key::AnchorNameOnly), anchornameonly);
     useanchornamesfromroles = useanchorrolesCB->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Use Anchor Name From Roles"), useanchornamesfromroles);
+    store.SetPrefBoolean(key(Key::UseAnchorNameFromRoles), useanchornamesfromroles);
     usequickdraw = QDCheckbox->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Use Quickdraw"), false);
+    store.SetPrefBoolean(key(Key::UseQuickdraw), false);
     hidebracketedtext = HideBrackets_cb->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Hide Bracketed Text"), hidebracketedtext);
+    store.SetPrefBoolean(key(Key::HideBracketedText), hidebracketedtext);
     hidesctext = HideSCText_cb->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Hide SuperClip Text"), hidesctext);
+    store.SetPrefBoolean(key(Key::HideSuperClipText), hidesctext);
     showprogress = showprogress_cb->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Show Progressbar"), showprogress);
-    store.SetPrefColor(QStringLiteral("Divider Background"), mydivbkgndcolor);
-    store.SetPrefColor(QStringLiteral("Divider Text Color"), mydivfontcolor);
+    store.SetPrefBoolean(key(Key::ShowProgressbar), showprogress);
+    store.SetPrefColor(key(Key::DividerBackground), mydivbkgndcolor);
+    store.SetPrefColor(key(Key::DividerTextColor), mydivfontcolor);
     zeroispause = zeropause_cb->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Zero is pause"), zeroispause);
+    store.SetPrefBoolean(key(Key::ZeroIsPause), zeroispause);
     forcenumlock = forcenumlock_cb->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Force NumLock"), forcenumlock);
+    store.SetPrefBoolean(key(Key::ForceNumLock), forcenumlock);
     g_warnonstartup = warnonstartup_cb->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Warn On Startup"), g_warnonstartup);
+    store.SetPrefBoolean(key(Key::WarnOnStartup), g_warnonstartup);
     g_enforcescreens = forcemon_cb->isChecked();
-    store.SetPrefBoolean(QStringLiteral("Force Screen Resolutions"), g_enforcescreens);
+    store.SetPrefBoolean(key(Key::ForceScreenResolutions), g_enforcescreens);
     SysID = SysID_dis->text();
-    store.SetPrefString(QStringLiteral("System ID"), SysID);
+    store.SetPrefString(key(Key::SystemId), SysID);
     store.WritePrefsFile();
     apply.setupscreens();
     apply.setsystemdisplay();

@@ -2,10 +2,10 @@
 // prompter geometry.
 #include "controlwin_fixture.h"
 
-#include "app/menubar.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "newsroom/cgridsort.h"
+#include "widgets/menubar.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/clock.h"
 #include "prompter/promptwin.h"

@@ -1,7 +1,7 @@
 // Moving scripts between the source list and the prompting order.
 #include "controlwin_fixture.h"
 
-#include "control/listbox.h"
+#include "widgets/listbox.h"
 #include "platform/dialogs.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "../control/controlwin_fixture.h"
 
 #include "app/errors.h"
-#include "control/listbox.h"
+#include "widgets/listbox.h"
 #include "platform/dialogs.h"
 #include "platform/filekind.h"
 

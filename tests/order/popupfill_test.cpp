@@ -2,7 +2,7 @@
 // "rundown.txt".
 #include "sourcesfixture.h"
 
-#include "control/popupmenu.h"
+#include "widgets/popupmenu.h"
 
 TEST(BuildAPop, OneRowPerFieldOrHiddenWhenThereIsNone) {
     PopupMenu popup;

@@ -4,9 +4,9 @@
 // but never stepped: the tests call the hand-off themselves.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "prompter/myscroll.h"

@@ -1,4 +1,4 @@
-#include "control/label.h"
+#include "widgets/label.h"
 #include "prompter/keymap.h"
 #include "prompterfixture.h"
 
