@@ -90,7 +90,7 @@ QString resolutionTag(int width, int height, int depth) {
 }
 
 bool isPort(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,5}$"));
+    static const QRegularExpression digits(QStringLiteral("\\A\\d{1,5}\\z"));
     if (!digits.match(text).hasMatch())
         return false;
     const int port = text.toInt();
@@ -98,7 +98,7 @@ bool isPort(const QString& text) {
 }
 
 bool isSpeedCell(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\d{1,9}(\\.\\d{1,6})?$"));
+    static const QRegularExpression number(QStringLiteral("\\A\\d{1,9}(\\.\\d{1,6})?\\z"));
     return number.match(text).hasMatch();
 }
 
