@@ -19,8 +19,14 @@
 
 namespace {
 
+// The descriptor of a monitor column. Start-up makes all three before any
+// window exists; a window built without them edits a blank stand-in.
 ascreen& monitor(int i) {
-    return *Globals::myscreens.at(size_t(i));
+    if (size_t(i) < Globals::myscreens.size() && Globals::myscreens[size_t(i)])
+        return *Globals::myscreens[size_t(i)];
+    static ascreen none;
+    none = ascreen();
+    return none;
 }
 
 int attachedMonitors() {

@@ -147,7 +147,7 @@ bool Prefswin::setprefs() {
     store.SetPrefNumber(key(Key::DivFontSize), mydivfontsize);
     autorefresh = AutoRefreshCheck->isChecked();
     store.SetPrefBoolean(key(Key::AutoRefresh), autorefresh);
-    for (size_t i = 0; i < 3 && i < myscreens.size(); ++i) {
+    for (size_t i = 0; i < 3 && i < myscreens.size() && myscreens[i]; ++i) {
         const ascreen& d = *myscreens[i];
         const int n = int(i) + 1;
         store.SetPrefNumber(prefkeys::name(Key::ScreenControl, n), d.control);
