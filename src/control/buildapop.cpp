@@ -1,4 +1,5 @@
 // Filling a popup from a comma list.
+#include "control/buildapop.h"
 #include "app/globals.h"
 #include "widgets/popupmenu.h"
 

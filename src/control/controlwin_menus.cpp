@@ -3,6 +3,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
+#include "control/listfile.h"
 #include "widgets/listbox.h"
 #include "widgets/menubar.h"
 

@@ -10,6 +10,7 @@
 #include "control/emptysourcelist.h"
 #include "control/fn.h"
 #include "control/myrefresh.h"
+#include "newsroom/database.h"
 #include "order/folderitems.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"

@@ -3,6 +3,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
+#include "prompter/keydown.h"
 #include "widgets/label.h"
 
 #include <QCheckBox>

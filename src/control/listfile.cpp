@@ -1,4 +1,5 @@
 // Saving the prompting order to a prompt-list file and opening one again.
+#include "control/listfile.h"
 #include "app/globals.h"
 #include "app/systemtype.h"
 #include "control/controlwin.h"

@@ -1,5 +1,6 @@
 // Taking the prompting order from the "rundown.txt" of a day or time folder
 // below the shared folder.
+#include "control/openrundown.h"
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "widgets/listbox.h"

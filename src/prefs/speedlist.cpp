@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "platform/coop.h"
 #include "prefs/prefswin.h"
+#include "prompter/calibration.h"
 
 namespace Globals {
 

@@ -5,7 +5,9 @@
 #include "platform/appevents.h"
 #include "platform/coop.h"
 #include "prefs/prefswin.h"
+#include "program/placewindows.h"
 #include "program/splashwin.h"
+#include "program/startup.h"
 #include "program/zirapplication.h"
 #include "widgets/menubar.h"
 

@@ -13,3 +13,10 @@ void applyPlacement(const std::vector<PlacementStep>& plan);
 std::vector<QRect> monitorAreas();
 
 } // namespace screens
+
+namespace Globals {
+
+// Places the prompter windows and the control window on their monitors.
+void setupscreens();
+
+} // namespace Globals

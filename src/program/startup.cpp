@@ -1,6 +1,7 @@
 // The start-up sequence: settings into the shared state, monitors, window
 // placement, prompt-field geometry, speed table, colours and endpoints, then
 // the control window shows the system type and lists the scripts.
+#include "program/startup.h"
 #include "app/easyprefs.h"
 #include "app/globals.h"
 #include "app/prefkeys.h"
@@ -10,11 +11,15 @@
 #include "platform/dialogs.h"
 #include "platform/modifierkeys.h"
 #include "platform/systemlog.h"
+#include "program/placewindows.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
+#include "prompter/speedchange.h"
 #include "screens/ascreen.h"
+#include "screens/initscreens.h"
 #include "screens/monitorsettings.h"
+#include "screens/resolutions.h"
 #include "widgets/label.h"
 
 #include <QCheckBox>
@@ -58,17 +63,18 @@ void readGeneralSettings() {
     usequickdraw = false;
     rootfolder = folderSetting(Key::ScriptsRootFolder, QStandardPaths::DocumentsLocation);
     systemtype = readText(Key::SystemType);
-    anchornameonly = readBoolean(Key::AnchorNameOnly);
-    useanchornamesfromroles = readBoolean(Key::UseAnchorNameFromRoles);
-    removecrs = readBoolean(Key::RemoveCRs);
-    ClockOnOFF = readBoolean(Key::ClockOnOff);
-    showprogress = readBoolean(Key::ShowProgressbar);
-    zeroispause = readBoolean(Key::ZeroIsPause);
-    forcenumlock = readBoolean(Key::ForceNumLock);
-    hidesctext = readBoolean(Key::HideSuperClipText);
-    g_threadpriority = readNumber(Key::ThreadPriority);
-    g_warnonstartup = readBoolean(Key::WarnOnStartup);
-    g_enforcescreens = readBoolean(Key::ForceScreenResolutions);
+    const struct {
+        bool* setting;
+        Key key;
+    } switches[] = {
+        {&anchornameonly, Key::AnchorNameOnly}, {&useanchornamesfromroles, Key::UseAnchorNameFromRoles},
+        {&removecrs, Key::RemoveCRs},           {&ClockOnOFF, Key::ClockOnOff},
+        {&showprogress, Key::ShowProgressbar},  {&zeroispause, Key::ZeroIsPause},
+        {&forcenumlock, Key::ForceNumLock},     {&hidesctext, Key::HideSuperClipText},
+        {&g_warnonstartup, Key::WarnOnStartup}, {&g_enforcescreens, Key::ForceScreenResolutions},
+    };
+    for (const auto& s : switches)
+        *s.setting = readBoolean(s.key);
     g_minmons = readNumber(Key::MinimumMonitors);
 }
 

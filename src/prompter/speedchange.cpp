@@ -1,5 +1,6 @@
 // Building the speed arrays from the two comma lists, and making a speed
 // step current.
+#include "prompter/speedchange.h"
 #include "app/globals.h"
 #include "platform/coop.h"
 #include "platform/systemlog.h"

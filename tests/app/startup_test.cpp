@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "program/splashwin.h"
+#include "program/startup.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
 #include "widgets/label.h"

@@ -1,5 +1,7 @@
 // Filling a popup from a comma list and the prompting order from a
 // "rundown.txt".
+#include "control/buildapop.h"
+#include "control/openrundown.h"
 #include "sourcesfixture.h"
 
 #include "widgets/popupmenu.h"

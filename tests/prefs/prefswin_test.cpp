@@ -7,6 +7,7 @@
 #include "prefs/prefswin.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
+#include "screens/initscreens.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
