@@ -24,6 +24,9 @@ public:
     virtual void drawRows(QPainter& painter, QPoint at, const QRect& source, bool mirrored) const = 0;
     // The whole picture.
     virtual QImage toImage(bool mirrored) const = 0;
+    // Gets the rows ready to draw, so that drawing them later costs only the
+    // copy.
+    virtual void prepare(int firstRow, int rows) const = 0;
 };
 
 class ScriptPicture {
@@ -41,6 +44,11 @@ public:
     qint64 cacheKey() const;
 
     void drawRows(QPainter& painter, QPoint at, const QRect& source) const;
+    // Gets rows ready ahead of their drawing; nothing to do for a picture in memory.
+    void prepare(int firstRow, int rows) const {
+        if (m_rows)
+            m_rows->prepare(firstRow, rows);
+    }
     QImage toImage() const { return m_rows ? m_rows->toImage(m_mirrored) : m_image; }
     operator QImage() const { return toImage(); }
     QImage mirrored(bool horizontally, bool vertically) const {

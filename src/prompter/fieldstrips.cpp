@@ -117,6 +117,18 @@ FieldStrips::Reuse FieldStrips::reuseFrom(const FieldStrips& before) const {
     return best;
 }
 
+void FieldStrips::prepareAhead(int rows) const {
+    for (const Piece& p : m_pieces) {
+        if (p.picture.isNull())
+            continue;
+        const QRect shown = p.visible.boundingRect().translated(0, p.shift);
+        if (rows > 0)
+            p.picture.prepare(shown.bottom() + 1, rows);
+        else if (rows < 0)
+            p.picture.prepare(shown.top() + rows, -rows);
+    }
+}
+
 QImage FieldStrips::toImage() const {
     QImage img(m_size, QImage::Format_RGB32);
     img.fill(Qt::black);

@@ -33,6 +33,10 @@ public:
     QRegion covered() const;
     // Paints what lies in `region`, every pixel once and opaque.
     void paint(QPainter& painter, const QRegion& region) const;
+    // Gets ready the picture rows that scrolling on by `rows` rows (up the
+    // picture when negative) would bring into view, so the next steps only
+    // copy them.
+    void prepareAhead(int rows) const;
     // The field as it stands, over black, at the size of the last strip.
     QImage toImage() const;
 

@@ -23,6 +23,14 @@ void PromptCanvas::showStrip(const script::ScriptPicture& picture, const scroll:
     m_strips.show(picture, c, width, background, size());
 }
 
+namespace {
+
+// Rows ahead of the field's edges that are kept ready: a few steps' worth at
+// any speed.
+constexpr int kRowsAhead = 64;
+
+} // namespace
+
 bool PromptCanvas::present() {
     const scroll::FieldStrips::Reuse reuse = m_strips.reuseFrom(m_shown);
     if (reuse.same)
@@ -44,6 +52,10 @@ bool PromptCanvas::present() {
         }
     }
     repaint(QRegion(rect()) - kept);
+    // The rows the next steps uncover are drawn now, while the step waits
+    // for its next refresh, rather than when they are due on screen.
+    if (reuse.move != 0)
+        m_shown.prepareAhead(reuse.move > 0 ? kRowsAhead : -kRowsAhead);
     return true;
 }
 

@@ -178,6 +178,13 @@ void BandedScript::drawRows(QPainter& painter, QPoint at, const QRect& source, b
     }
 }
 
+void BandedScript::prepare(int firstRow, int rows) const {
+    const qint64 from = std::max<qint64>(firstRow, 0);
+    const qint64 to = std::min<qint64>(qint64(firstRow) + rows, m_height);
+    for (qint64 index = from / kBandRows; index * kBandRows < to; ++index)
+        band(int(index));
+}
+
 QImage BandedScript::toImage(bool mirrored) const {
     QImage whole(m_width, int(m_height), QImage::Format_RGB32);
     if (whole.isNull())

@@ -32,6 +32,7 @@ public:
     QSize size() const override { return QSize(m_width, int(m_height)); }
     void drawRows(QPainter& painter, QPoint at, const QRect& source, bool mirrored) const override;
     QImage toImage(bool mirrored) const override;
+    void prepare(int firstRow, int rows) const override;
 
     // Draws the first band now, so the first rows shown cost nothing more.
     void prepareTop() const { band(0); }
