@@ -319,7 +319,6 @@ protected:
     void _CreateControls1();
     void _CreateControls2();
 
-    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
