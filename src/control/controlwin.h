@@ -340,6 +340,7 @@ private:
     // Filling a new order row from source row s; taking source row s out.
     void fillorderrow(int orderrow, int sourcerow);
     void takesourcerow(int sourcerow);
+    void offeragain(const QString& name);
     bool isDatabaseType() const;
 
     QWidget* m_content = nullptr;
