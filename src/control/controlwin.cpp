@@ -6,7 +6,6 @@
 #include "app/pictures.h"
 #include "control/formcontrols.h"
 #include "control/frameworkkeys.h"
-#include "control/keypreview.h"
 #include "control/label.h"
 #include "control/listbox.h"
 #include "control/popupmenu.h"
@@ -16,6 +15,7 @@
 #include "platform/coop.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
+#include "widgets/keypreview.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "control/keypreview.h"
+#include "widgets/keypreview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
