@@ -31,8 +31,12 @@ TEST(ListBox, ClicksAndKeysNeverScrollTheColumnsSideways) {
     const QPoint inName = order.list.visualRect(order.list.model()->index(1, 1)).center();
     const QPoint inMarker = order.list.visualRect(order.list.model()->index(0, 0)).center();
 
+    // One click in a name, then one in the name of another row.
     QTest::mouseClick(view, Qt::LeftButton, {}, inName);
     EXPECT_EQ(order.list.ListIndex(), 1);
+    QTest::mouseClick(view, Qt::LeftButton, {},
+                      order.list.visualRect(order.list.model()->index(0, 1)).center());
+    EXPECT_EQ(order.list.ListIndex(), 0);
     EXPECT_EQ(order.columnStart(0), 0) << "a click in the name column scrolled the list sideways";
     EXPECT_EQ(order.columnStart(1), 20);
 

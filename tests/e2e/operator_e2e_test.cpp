@@ -143,6 +143,36 @@ protected:
         return win;
     }
 
+    // Open List through its dialog: the file typed into the name field, or
+    // with none, the first file the dialog offers in the folder it starts in
+    // (from the name field back to the file view, take the file). False when
+    // the dialog did not open a list.
+    bool openList(const QString& typed = QString()) {
+        focus(control);
+        type("ctrl+o");
+        if (dialog("Open").isEmpty())
+            return false;
+        if (typed.isEmpty()) {
+            type("shift+Tab");
+            type("space");
+        } else {
+            xdotool({"type", "--delay", "5", typed});
+        }
+        pause(200);
+        type("Return");
+        QDeadlineTimer deadline(3000);
+        while (!xdotool({"search", "--onlyvisible", "--name", "^Open$"}).isEmpty()) {
+            if (deadline.hasExpired()) {
+                type("Escape");
+                pause(300);
+                return false;
+            }
+            pause(50);
+        }
+        pause(500);
+        return true;
+    }
+
     QString control;
 };
 
@@ -152,10 +182,12 @@ TEST_F(Operator, ClickedOrderListKeepsShowingItsRows) {
     start();
     type("ctrl+t");
     pause(300);
-    clickControl(kOrderRow[1]);
-    pause(300);
-    // Three lines: two names and the selection bar with the third.
-    EXPECT_EQ(darkBands(controlShot(), kOrderList), 3) << "the rows went blank after a click";
+    // Three lines each time: two names and the selection bar with the third.
+    for (QPoint row : {kOrderRow[1], kOrderRow[0], kOrderRow[2]}) {
+        clickControl(row);
+        pause(300);
+        EXPECT_EQ(darkBands(controlShot(), kOrderList), 3) << "the rows went blank after a click";
+    }
 
     clickControl(kOrderMarker3);
     for (const char* k : {"Right", "Right", "End", "Up", "Left"})
@@ -205,9 +237,8 @@ TEST_F(Operator, KeyboardRunsTheShowWhileTheOrderListHasTheFocus) {
     EXPECT_EQ(darkBands(controlShot(), kOrderList), 3);
 }
 
-// Save puts the list where Open looks, Open offers it, and Clear All after
-// opening it lists every script once.
-TEST_F(Operator, SavedListIsOfferedByOpenAndItsScriptsAreListedOnce) {
+// Save puts the list where Open looks, and Open offers it.
+TEST_F(Operator, SavedListIsOfferedByOpen) {
     writeThreeScripts();
     writePlainPrefs();
     m_autoDialogs = false;
@@ -226,23 +257,34 @@ TEST_F(Operator, SavedListIsOfferedByOpenAndItsScriptsAreListedOnce) {
     focus(control);
     clickControl(kClearAll);
     pause(300);
-    EXPECT_EQ(darkBands(controlShot(), kSourceList), 3);
+    EXPECT_EQ(darkBands(controlShot(), kOrderList), 0);
+    ASSERT_TRUE(openList()) << "the saved list was not offered";
+    EXPECT_EQ(darkBands(controlShot(), kOrderList), 3);
+}
 
-    focus(control);
-    type("ctrl+o");
-    ASSERT_FALSE(dialog("Open").isEmpty());
-    // From the name field back to the file view, take its first file, open it.
-    type("shift+Tab");
-    type("space");
-    pause(200);
-    type("Return");
-    pause(800);
-    EXPECT_EQ(darkBands(controlShot(), kOrderList), 3) << "the saved list was not offered";
+// Rows opened from a list name scripts the source list still offers; Clear
+// All and a refresh afterwards list each script once.
+TEST_F(Operator, ClearAllAfterOpeningAListListsEachScriptOnce) {
+    writeThreeScripts();
+    writePlainPrefs();
+    QFile list(QDir(documentsFolder()).filePath("Morning.pmt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    const QByteArray folder = QDir(scriptFolder()).absolutePath().toUtf8() + '/';
+    for (const char* name : {"alpha.txt", "bravo.txt", "charlie.txt"})
+        list.write("\t" + QByteArray(name) + "\t" + folder + "\n");
+    list.close();
+    m_autoDialogs = false;
+    start();
+    EXPECT_EQ(darkBands(controlShot(), kSourceList), 3);
+    ASSERT_TRUE(openList(list.fileName()));
+    ASSERT_EQ(darkBands(controlShot(), kOrderList), 3);
 
     focus(control);
     clickControl(kClearAll);
     pause(300);
-    EXPECT_EQ(darkBands(controlShot(), kSourceList), 3) << "a script is listed twice";
+    const QImage shot = controlShot();
+    EXPECT_EQ(darkBands(shot, kOrderList), 0);
+    EXPECT_EQ(darkBands(shot, kSourceList), 3) << "a script is listed twice";
     clickControl(kRefresh);
     pause(800);
     EXPECT_EQ(darkBands(controlShot(), kSourceList), 3) << "a refresh listed a script again";
