@@ -1,5 +1,5 @@
 // The list box's own behaviour under the operator's mouse and keys.
-#include "control/listbox.h"
+#include "widgets/listbox.h"
 
 #include <QScrollBar>
 #include <QTest>
