@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -63,6 +64,14 @@ public:
     QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
 
     void beep() override { QApplication::beep(); }
+
+    bool selectColor(const QString& prompt, std::uint32_t& rgb) override {
+        const QColor chosen = QColorDialog::getColor(QColor(QRgb(rgb)), nullptr, prompt);
+        if (!chosen.isValid())
+            return false;
+        rgb = chosen.rgb() & 0xFFFFFF;
+        return true;
+    }
 };
 
 // ZIR_DIALOGS=auto: black-box runs answer every dialog with its default
@@ -78,6 +87,10 @@ public:
     QString openFile(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     QString selectFolder(const QString&, const QString&) override { return {}; }
+    bool selectColor(const QString& prompt, std::uint32_t&) override {
+        systemLog(QStringLiteral("Dialog: ") + prompt);
+        return false;
+    }
 };
 
 Dialogs* g_installed = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     virtual QString selectFolder(const QString& title, const QString& startFolder) = 0;
     virtual QString clipboardText() = 0;
     virtual void beep() = 0;
+    // The colour chooser, starting from rgb (0xRRGGBB); true and the chosen
+    // colour in rgb when the operator confirms, false and rgb unchanged when not.
+    virtual bool selectColor(const QString& prompt, std::uint32_t& rgb) = 0;
 
     static Dialogs& instance();
     // nullptr puts the program's own form back.
@@ -66,6 +70,15 @@ public:
     }
     QString clipboardText() override { return clipboard; }
     void beep() override { ++beeps; }
+    // An empty queue cancels the chooser.
+    bool selectColor(const QString& prompt, std::uint32_t& rgb) override {
+        colorPrompts.push_back(prompt);
+        if (colors.empty())
+            return false;
+        rgb = colors.front();
+        colors.pop_front();
+        return true;
+    }
 
     std::vector<QString> messages;
     std::vector<DialogSpec> asked;
@@ -75,6 +88,8 @@ public:
     std::deque<QString> files;
     QString clipboard;
     int beeps = 0;
+    std::vector<QString> colorPrompts;
+    std::deque<std::uint32_t> colors;
 
 private:
     template <class T, class Q> static T pop(Q& queue, T fallback) {
