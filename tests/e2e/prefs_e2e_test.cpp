@@ -368,7 +368,7 @@ protected:
     // A picture of prompter text fills the preview: inset for a windowed
     // prompter, to the edge for a full-screen one.
     static bool fillsCorner(const QImage& panel, const QRect& area) {
-        return panel.pixel(area.topLeft() + QPoint(5, 5)) != panel.pixel(area.topLeft() + QPoint(1, 60));
+        return panel.pixel(area.topLeft() + QPoint(5, 5)) != panel.pixel(area.topLeft() + QPoint(-6, 5));
     }
 };
 
@@ -385,9 +385,9 @@ TEST_F(ThreeMonitors, PanelEditsEachMonitorAndOkStoresAndPlacesThem) {
     EXPECT_LE(coloursIn(panel, preview(1)), 2);
     EXPECT_LE(coloursIn(panel, preview(2)), 2);
 
-    // The control window goes to monitor 2, which also gets a windowed
+    // The control window goes to monitor 3, monitor 2 gets a windowed
     // prompter; monitor 1 loses the control window.
-    click(prefs, controlButton(1).x(), controlButton(1).y());
+    click(prefs, controlButton(2).x(), controlButton(2).y());
     click(prefs, promptButton(1).x(), promptButton(1).y());
     // Monitor 3 cycles through window, full screen and off, then back to
     // full screen.
@@ -402,7 +402,10 @@ TEST_F(ThreeMonitors, PanelEditsEachMonitorAndOkStoresAndPlacesThem) {
     EXPECT_FALSE(fillsCorner(cycle[0], preview(2)));
     EXPECT_GT(coloursIn(cycle[1], preview(2)), 4);
     EXPECT_TRUE(fillsCorner(cycle[1], preview(2)));
-    EXPECT_LE(coloursIn(cycle[2], preview(2)), 2);
+    // Off: the text is gone; only the control window's sign remains.
+    const QRect textOnly(preview(2).left() + 20, preview(2).top() + 62, 40, 18);
+    EXPECT_GT(coloursIn(cycle[0], textOnly), 2);
+    EXPECT_LE(coloursIn(cycle[2], textOnly), 2);
     click(prefs, promptButton(2).x(), promptButton(2).y());
     click(prefs, promptButton(2).x(), promptButton(2).y());
     // Black on white everywhere, so that every prompter shows white on the
@@ -419,9 +422,9 @@ TEST_F(ThreeMonitors, PanelEditsEachMonitorAndOkStoresAndPlacesThem) {
     const QByteArray file = prefsFile();
     const QStringList expected = {"ScreenControl1\n0",  "ScreenPrompt1\n1",   "ScreenMirror1\n0",
                                   "ScreenMode1\n1",     "Ideal Width1\n1024", "Ideal Height1\n768",
-                                  "Ideal Depth1\n32",   "ScreenControl2\n1",  "ScreenPrompt2\n1",
+                                  "Ideal Depth1\n32",   "ScreenControl2\n0",  "ScreenPrompt2\n1",
                                   "ScreenMirror2\n0",   "ScreenMode2\n1",     "Ideal Width2\n1024",
-                                  "Ideal Height2\n768", "Ideal Depth2\n32",   "ScreenControl3\n0",
+                                  "Ideal Height2\n768", "Ideal Depth2\n32",   "ScreenControl3\n1",
                                   "ScreenPrompt3\n2",   "ScreenMirror3\n0",   "ScreenMode3\n1",
                                   "Ideal Width3\n1024", "Ideal Height3\n768", "Ideal Depth3\n32"};
     for (const QString& pair : expected)
@@ -430,7 +433,7 @@ TEST_F(ThreeMonitors, PanelEditsEachMonitorAndOkStoresAndPlacesThem) {
     const QImage desk = screenshot();
     keepShot(desk, "prefs-monitors-placed");
     const QRect controlAt = geometry(control);
-    EXPECT_TRUE(QRect(1280, 0, 1280, 1024).contains(controlAt.center())) << "control window on monitor 2";
+    EXPECT_EQ(controlAt.topLeft(), QPoint(2560, 30)) << "control window on monitor 3";
     struct Probe {
         const char* what;
         QPoint at;
@@ -438,7 +441,7 @@ TEST_F(ThreeMonitors, PanelEditsEachMonitorAndOkStoresAndPlacesThem) {
     };
     const Probe probes[] = {
         {"the prompter window on monitor 1", {300, 300}, true},
-        {"full screen on monitor 3, top left", {2563, 3}, true},
+        {"full screen on monitor 3, left edge below the control window", {2563, 700}, true},
         {"full screen on monitor 3, bottom right", {3836, 1020}, true},
     };
     for (const Probe& p : probes)
