@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -352,6 +353,30 @@ TEST_F(PrefswinTest, ColourSwatchesTakeAConfirmedColourAtOnceAndOkStoresIt) {
     ASSERT_TRUE(win->setprefs());
     EXPECT_EQ(store.valueOf("Divider Background"), QString::number(0x336699));
     EXPECT_EQ(store.valueOf("Divider Text Color"), QString::number(0xCC2200));
+}
+
+// A click on the middle of any control reaches that control on every tab:
+// no frame or other control drawn over it swallows the click.
+TEST_F(PrefswinTest, EveryControlTakesTheClickOnItsMiddle) {
+    Prefswin* win = Prefswin::instance();
+    win->show();
+    for (int tab = 0; tab < win->TabPanel1->count(); ++tab) {
+        win->TabPanel1->setCurrentIndex(tab);
+        for (QWidget* w : win->findChildren<QWidget*>()) {
+            const bool clickable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                                   qobject_cast<QLineEdit*>(w) || dynamic_cast<KDcolorPicker*>(w);
+            if (!clickable || !w->isVisibleTo(win) || qobject_cast<QComboBox*>(w->parentWidget()))
+                continue;
+            const QPoint middle = w->mapTo(win, w->rect().center());
+            QWidget* hit = win->childAt(middle);
+            EXPECT_TRUE(hit == w || w->isAncestorOf(hit))
+                << "tab " << tab << ": " << w->objectName().toStdString() << " "
+                << w->metaObject()->className() << " is covered by "
+                << (hit ? hit->metaObject()->className() : "nothing") << " "
+                << (hit ? hit->objectName().toStdString() : "");
+        }
+    }
+    win->hide();
 }
 
 } // namespace
