@@ -28,9 +28,11 @@ public:
     virtual void messageBox(const QString& text) = 0;
     virtual int ask(const DialogSpec& dialog) = 0;
     // Absolute path of the chosen file, or "" when cancelled. kind is a
-    // FileTypes name such as "text/promptlist" ("" for any file).
-    virtual QString openFile(const QString& title, const QString& kind) = 0;
-    virtual QString saveFile(const QString& title, const QString& defaultName) = 0;
+    // FileTypes name such as "text/promptlist" ("" for any file); the dialog
+    // starts in startFolder ("" leaves it to the dialog).
+    virtual QString openFile(const QString& title, const QString& kind, const QString& startFolder) = 0;
+    virtual QString saveFile(const QString& title, const QString& defaultName,
+                             const QString& startFolder) = 0;
     virtual QString selectFolder(const QString& title, const QString& startFolder) = 0;
     virtual QString clipboardText() = 0;
     virtual void beep() = 0;
@@ -52,12 +54,14 @@ public:
         asked.push_back(dialog);
         return pop(answers, dialog.defaultButton);
     }
-    QString openFile(const QString& title, const QString& kind) override {
+    QString openFile(const QString& title, const QString& kind, const QString& startFolder) override {
         fileTitles.push_back(title + QLatin1Char('|') + kind);
+        startFolders.push_back(startFolder);
         return pop(files, QString());
     }
-    QString saveFile(const QString& title, const QString& defaultName) override {
+    QString saveFile(const QString& title, const QString& defaultName, const QString& startFolder) override {
         fileTitles.push_back(title + QLatin1Char('|') + defaultName);
+        startFolders.push_back(startFolder);
         return pop(files, QString());
     }
     QString selectFolder(const QString& title, const QString& startFolder) override {
@@ -79,6 +83,7 @@ public:
     std::vector<QString> messages;
     std::vector<DialogSpec> asked;
     std::vector<QString> fileTitles;
+    std::vector<QString> startFolders;
     std::deque<int> answers;
     std::deque<QString> files;
     QString clipboard;
