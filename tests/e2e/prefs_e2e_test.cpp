@@ -335,7 +335,7 @@ TEST_F(Preferences, CalibrateStopsTheRunFinishesAndOkStoresTheTable) {
 }
 
 // The same window on a screen split into three monitors side by side.
-class ThreeMonitors : public Preferences {
+class PreferencesOnThreeMonitors : public Preferences {
 protected:
     static void SetUpTestSuite() {
         startXvfb("3840x1024x24");
@@ -372,7 +372,7 @@ protected:
     }
 };
 
-TEST_F(ThreeMonitors, PanelEditsEachMonitorAndOkStoresAndPlacesThem) {
+TEST_F(PreferencesOnThreeMonitors, PanelEditsEachMonitorAndOkStoresAndPlacesThem) {
     writePrefs(everyKey());
     const QString prefs = openPreferences();
     ASSERT_FALSE(prefs.isEmpty());
