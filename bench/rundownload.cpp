@@ -4,7 +4,7 @@
 // builds a rundown of its own next to the sample newsroom.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "newsroom/cgridsort.h"
+#include "widgets/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 
 #include <QApplication>

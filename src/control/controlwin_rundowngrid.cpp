@@ -5,7 +5,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "newsroom/cgridsort.h"
+#include "widgets/cgridsort.h"
 #include "newsroom/rundownmodel.h"
 #include "platform/coop.h"
 

@@ -3,7 +3,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "newsroom/cgridsort.h"
+#include "widgets/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "newsroom/rundownmodel.h"

@@ -5,9 +5,10 @@
 
 #include "app/app.h"
 #include "app/globals.h"
-#include "control/label.h"
-#include "control/popupmenu.h"
-#include "newsroom/cgridsort.h"
+#include "newsroom/database.h"
+#include "widgets/label.h"
+#include "widgets/popupmenu.h"
+#include "widgets/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"

@@ -1,15 +1,14 @@
 #include "prefs/prefswin.h"
+#include "widgets/windowgetter.h"
 
 #include <QPointer>
 
 namespace {
-QPointer<Prefswin> g_prefs;
+WindowGetter<Prefswin> g_prefs;
 }
 
 Prefswin* Prefswin::instance() {
-    if (!g_prefs)
-        g_prefs = new Prefswin;
-    return g_prefs;
+    return g_prefs.get([] { return new Prefswin; });
 }
 
 void Prefswin::setspeedlist() {}

@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "app/errors.h"
 #include "app/unhandlederror.h"
-#include "app/zirapplication.h"
+#include "program/zirapplication.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 

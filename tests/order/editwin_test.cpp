@@ -2,11 +2,11 @@
 #include "../control/controlwin_fixture.h"
 
 #include "app/errors.h"
-#include "control/listbox.h"
+#include "widgets/listbox.h"
 #include "filesizelimit.h"
-#include "order/asknamewin.h"
-#include "order/editwin.h"
-#include "order/scriptedit.h"
+#include "control/asknamewin.h"
+#include "control/editwin.h"
+#include "control/scriptedit.h"
 #include "platform/dialogs.h"
 #include "platform/filekind.h"
 
