@@ -4,13 +4,14 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "widgets/label.h"
-#include "widgets/listbox.h"
-#include "widgets/popupmenu.h"
+#include "control/reportfailures.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
 
 namespace {
 
@@ -98,5 +99,5 @@ void Controlwin::EdFilterPop_Change() {
     if (dirdict)
         dirdict->Clear();
     dirlist->DeleteAllRows();
-    scandbfolder(mfolderid->text(), sfolderid->text());
+    reportingFailures([this] { scandbfolder(mfolderid->text(), sfolderid->text()); });
 }
