@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 

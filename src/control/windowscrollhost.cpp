@@ -94,17 +94,11 @@ private:
     std::array<FramePacer, kWindows> m_pacers;
 };
 
-ScrollHost* g_installed = nullptr;
-
 } // namespace
 
-ScrollHost& ScrollHost::instance() {
+ScrollHost& windowScrollHost() {
     static WindowScrollHost windows;
-    return g_installed ? *g_installed : windows;
-}
-
-void ScrollHost::install(ScrollHost* host) {
-    g_installed = host;
+    return windows;
 }
 
 } // namespace scroll

@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPointer>
 
 namespace {
 

@@ -63,17 +63,18 @@ void readGeneralSettings() {
     usequickdraw = false;
     rootfolder = folderSetting(Key::ScriptsRootFolder, QStandardPaths::DocumentsLocation);
     systemtype = readText(Key::SystemType);
-    anchornameonly = readBoolean(Key::AnchorNameOnly);
-    useanchornamesfromroles = readBoolean(Key::UseAnchorNameFromRoles);
-    removecrs = readBoolean(Key::RemoveCRs);
-    ClockOnOFF = readBoolean(Key::ClockOnOff);
-    showprogress = readBoolean(Key::ShowProgressbar);
-    zeroispause = readBoolean(Key::ZeroIsPause);
-    forcenumlock = readBoolean(Key::ForceNumLock);
-    hidesctext = readBoolean(Key::HideSuperClipText);
-    g_threadpriority = readNumber(Key::ThreadPriority);
-    g_warnonstartup = readBoolean(Key::WarnOnStartup);
-    g_enforcescreens = readBoolean(Key::ForceScreenResolutions);
+    const struct {
+        bool* setting;
+        Key key;
+    } switches[] = {
+        {&anchornameonly, Key::AnchorNameOnly}, {&useanchornamesfromroles, Key::UseAnchorNameFromRoles},
+        {&removecrs, Key::RemoveCRs},           {&ClockOnOFF, Key::ClockOnOff},
+        {&showprogress, Key::ShowProgressbar},  {&zeroispause, Key::ZeroIsPause},
+        {&forcenumlock, Key::ForceNumLock},     {&hidesctext, Key::HideSuperClipText},
+        {&g_warnonstartup, Key::WarnOnStartup}, {&g_enforcescreens, Key::ForceScreenResolutions},
+    };
+    for (const auto& s : switches)
+        *s.setting = readBoolean(s.key);
     g_minmons = readNumber(Key::MinimumMonitors);
 }
 

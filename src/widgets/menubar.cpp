@@ -1,10 +1,10 @@
 #include "widgets/menubar.h"
+#include "widgets/windowgetter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -33,10 +33,8 @@ QAction::MenuRole roleFor(MenuItemKind kind) {
 } // namespace
 
 Menu* Menu::instance() {
-    static QPointer<Menu> implicitInstance;
-    if (!implicitInstance)
-        implicitInstance = new Menu;
-    return implicitInstance;
+    static WindowGetter<Menu> implicitInstance;
+    return implicitInstance.get([] { return new Menu; });
 }
 
 Menu::Menu() {

@@ -2,13 +2,13 @@
 #include "../control/controlwin_fixture.h"
 
 #include "app/errors.h"
-#include "widgets/listbox.h"
-#include "filesizelimit.h"
 #include "control/asknamewin.h"
 #include "control/editwin.h"
 #include "control/scriptedit.h"
+#include "filesizelimit.h"
 #include "platform/dialogs.h"
 #include "platform/filekind.h"
+#include "widgets/listbox.h"
 
 #include <QDir>
 #include <QFile>
