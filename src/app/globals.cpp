@@ -3,7 +3,7 @@
 namespace Globals {
 
 std::shared_ptr<platform::NamedMutex> mymutex;
-bool myrunning = false;
+RunFlag myrunning;
 bool mygoing = false;
 int curpos = 0;
 int currentbuffer = 0;

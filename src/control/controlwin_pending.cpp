@@ -38,9 +38,6 @@ void Controlwin::doskip() {}
 void Controlwin::setskip(bool) {}
 void Controlwin::relay(const QString&) {}
 void Controlwin::setcolumns() {}
-void Controlwin::gonextnrsscript() {}
 void Controlwin::refreshautopage() {}
 void Controlwin::getroles() {}
 void Controlwin::gopreviousnrsscript() {}
-void Controlwin::jumpnextnrsscript() {}
-void Controlwin::jumppreviousnrsscript() {}
