@@ -163,5 +163,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Globals::nrs.reset();
+    // The window goes before the application object does.
+    delete PromptWin::instance();
     return 0;
 }

@@ -2,16 +2,12 @@
 // rundown, Loop, failed loads and their retry, and the two jumps.
 #include "newsroom/rundownsteps.h"
 
+#include "qstringprint.h"
+
 #include <QStringList>
 #include <functional>
-#include <ostream>
 #include <gtest/gtest.h>
 #include <vector>
-
-// Failures show the steps as text.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << text.toStdString();
-}
 
 namespace {
 
