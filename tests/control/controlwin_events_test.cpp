@@ -126,6 +126,14 @@ TEST_F(ControlwinTest, DeactivatePumpKeepsWhatTheOperatorDidMeanwhile) {
         {"a start writes the flag", [] { Globals::myrunning = true; }, true, ""},
         {"the space bar un-pauses", [this] { QTest::keyClick(win, Qt::Key_Space); }, true, "Running"},
         {"a stop writes the flag", [] { Globals::myrunning = false; }, false, ""},
+        // An empty rundown: the start is tried, finds nothing to load and
+        // says so; a press taken for a stop would say "Paused".
+        {"the start button starts",
+         [this] {
+             Globals::systemtype = QStringLiteral("ZIR NCS");
+             win->runlistbt2_Action();
+         },
+         false, "Stopped"},
     };
     for (const Case& c : cases) {
         Globals::myrunning = false;
