@@ -1,10 +1,15 @@
 // What the newsroom hand-off costs: the next item's script read from the
 // newsroom database, converted and rendered into the idle prompter buffer,
 // against the same 540-word story read from a script file. The read alone is
-// measured too. It needs the throw-away MariaDB server of the tests:
+// measured too, and the whole forward step as the scroll thread runs it on a
+// rundown of 200 items, with the item on air at the top and far down. It
+// needs the throw-away MariaDB server of the tests:
 //   source tools/testdb && testdb_start && build/bench/bench_handoff_db; testdb_stop
 #include "app/globals.h"
+#include "control/controlwin.h"
+#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "platform/coop.h"
 #include "prompter/promptcanvas.h"
 #include "prompter/promptwin.h"
 
@@ -121,8 +126,62 @@ void databaseReadOnly(benchmark::State& state) {
     state.counters["rows"] = double(rows);
 }
 
+// Runs the forward step on a cooperative thread, as the end-of-script
+// hand-off does, so that its yields go back to the event loop.
+class HandOffThread : public platform::CoopThread {
+public:
+    ~HandOffThread() override { Kill(); }
+    int wanted = 0;
+    int done = 0;
+
+protected:
+    void Event_Run() override {
+        for (;;) {
+            while (done >= wanted)
+                platform::yieldNow();
+            Controlwin::instance()->gonextnrsscript();
+            ++done;
+        }
+    }
+};
+
+void forwardStepOnTheScrollThread(benchmark::State& state) {
+    const int rows = 200;
+    const int onAir = int(state.range(0));
+    Controlwin& w = *Controlwin::instance();
+    CGridSort& grid = *w.rundown;
+    grid.setRows(0); // no marks left from an earlier case
+    grid.setRows(rows);
+    for (int r = 1; r <= rows; ++r) {
+        grid.setCellText(w.mycoldict->Value(QStringLiteral("RDIScriptID")), r, kScriptId);
+        grid.setCellText(w.mycoldict->Value(QStringLiteral("RDISLUG")), r, QStringLiteral("Council Votes"));
+    }
+    HandOffThread thread;
+    thread.Run();
+    bool loaded = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.setCellText(2, onAir, QStringLiteral("\u2022"));
+        grid.setCellText(2, onAir + 1, QString());
+        Globals::myrunning = true;
+        state.ResumeTiming();
+        ++thread.wanted;
+        while (thread.done < thread.wanted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        loaded = loaded && grid.CellText(2, onAir + 1) == QStringLiteral("\u2022");
+    }
+    thread.Kill();
+    state.counters["loaded"] = loaded;
+}
+
 } // namespace
 
+BENCHMARK(forwardStepOnTheScrollThread)
+    ->Arg(1)
+    ->Arg(150)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(fromDatabase)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(fromFile)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(databaseReadOnly)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -164,6 +223,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     Globals::nrs.reset();
     // The window goes before the application object does.
+    delete Controlwin::instance();
     delete PromptWin::instance();
     return 0;
 }
