@@ -8,6 +8,7 @@
 #include "control/label.h"
 #include "control/listbox.h"
 #include "control/popupmenu.h"
+#include "control/reportfailures.h"
 #include "order/emptysourcelist.h"
 #include "order/folderitems.h"
 
@@ -20,7 +21,7 @@ void Controlwin::Daypop_Change() {
         dirlist->DeleteAllRows();
         if (dirdict)
             dirdict->Clear();
-        dosfolderlist();
+        reportingFailures([this] { dosfolderlist(); });
     } else {
         scanday(Daypop->Text());
     }
@@ -36,7 +37,7 @@ void Controlwin::timepop_Change() {
         if (dirdict)
             dirdict->Clear();
         dirlist->DeleteAllRows();
-        scandbfolder(mfolderid->text(), sfolderid->text());
+        reportingFailures([this] { scandbfolder(mfolderid->text(), sfolderid->text()); });
         return;
     }
     order::emptySourceList(*dirlist);
