@@ -7,11 +7,11 @@
 //   source tools/testdb && testdb_start && build/bench/bench_handoff_db; testdb_stop
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/coop.h"
 #include "prompter/promptcanvas.h"
 #include "prompter/promptwin.h"
+#include "widgets/cgridsort.h"
 
 #include <QApplication>
 #include <QFile>

@@ -7,6 +7,7 @@
 
 class RunFlag {
 public:
+    RunFlag(bool value = false) : m_value(value) {}
     operator bool() const { return m_value; }
     RunFlag& operator=(bool value) {
         m_value = value;

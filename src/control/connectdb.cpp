@@ -5,6 +5,7 @@
 #include "app/easyprefs.h"
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/dialogs.h"
 

@@ -5,13 +5,13 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "newsroom/cgridsort.h"
+#include "control/runshow.h"
 #include "newsroom/rundownsteps.h"
-#include "order/runshow.h"
 #include "platform/coop.h"
 #include "prompter/promptwin.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
 
 #include <QCheckBox>
 

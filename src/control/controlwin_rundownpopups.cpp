@@ -2,16 +2,17 @@
 // folder, sub folder, rundown. Each refill selects its first row, and the
 // change handlers carry the choice down until the rundown is loaded.
 #include "control/controlwin.h"
+#include "newsroom/database.h"
 
 #include "app/globals.h"
-#include "control/label.h"
-#include "control/popupmenu.h"
 #include "control/reportfailures.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "widgets/cgridsort.h"
+#include "widgets/label.h"
+#include "widgets/popupmenu.h"
 
 namespace {
 

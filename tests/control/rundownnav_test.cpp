@@ -5,15 +5,17 @@
 // the two jumps restart prompting.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "prompter/keydown.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
+#include "prompter/speedchange.h"
 #include "rendersettings.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
 
 #include "qstringprint.h"
 
