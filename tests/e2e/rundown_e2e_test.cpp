@@ -18,16 +18,22 @@ const QString kFailed = QStringLiteral("Error loading script from database ");
 // programs read the shared one. It is the throw-away server of tools/testdb.
 class NewsroomServer {
 public:
+    // A loaded machine may miss the server's start-up wait: one more try.
     bool start() {
-        const QString out = shell("source tools/testdb && testdb_start >&2 && "
-                                  "echo \"$TESTDB_PORT $TESTDB_DIR $TESTDB_PID\"");
-        const QStringList parts = out.trimmed().split(' ');
-        if (parts.size() != 3)
-            return false;
-        port = parts[0].toInt();
-        m_dir = parts[1];
-        m_pid = parts[2];
-        return port != 0;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QString out =
+                shell("source tools/testdb && if testdb_start >&2; then "
+                      "echo \"$TESTDB_PORT $TESTDB_DIR $TESTDB_PID\"; else testdb_stop; exit 1; fi");
+            const QStringList parts = out.trimmed().split(' ');
+            if (m_lastExit == 0 && parts.size() == 3) {
+                port = parts[0].toInt();
+                m_dir = parts[1];
+                m_pid = parts[2];
+                return port != 0;
+            }
+            failure += m_lastError;
+        }
+        return false;
     }
 
     void stop() {
@@ -57,23 +63,29 @@ public:
     }
 
     int port = 0;
+    // What the failed starts wrote.
+    QString failure;
 
 private:
     QString shell(const QString& script) {
         QProcess p;
         p.setWorkingDirectory(QStringLiteral(ZIR_SOURCE_DIR));
         p.start(QStringLiteral("bash"), {"-c", script});
-        p.waitForFinished(60000);
-        m_lastExit = p.exitCode();
+        if (!p.waitForFinished(120000))
+            p.kill();
+        m_lastExit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        m_lastError = QString::fromUtf8(p.readAllStandardError());
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
     QString m_dir;
     QString m_pid;
     int m_lastExit = 0;
+    QString m_lastError;
 };
 
 NewsroomServer* g_server = nullptr;
+QString g_startFailure;
 
 // A script in the newsroom's XML form: `lines` lines of `line`.
 QString xmlScript(const QString& line, int lines) {
@@ -89,6 +101,7 @@ protected:
         E2ETest::SetUpTestSuite();
         g_server = new NewsroomServer;
         if (!g_server->start()) {
+            g_startFailure = g_server->failure;
             delete g_server;
             g_server = nullptr;
         }
@@ -104,7 +117,7 @@ protected:
 
     void SetUp() override {
         E2ETest::SetUp();
-        ASSERT_TRUE(g_server) << "the suite's MariaDB server did not start";
+        ASSERT_TRUE(g_server) << "the suite's MariaDB server did not start: " << g_startFailure.toStdString();
         ASSERT_TRUE(g_server->reload());
         // The first rundown that the popups reach (6 O'Clock) becomes ours:
         // wide letters, then an item without a script, a BREAK, a SKIP,
