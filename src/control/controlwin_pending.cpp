@@ -15,7 +15,4 @@ void Controlwin::showcelltrigger(int, const QString&) {}
 void Controlwin::doskip() {}
 void Controlwin::setskip(bool) {}
 void Controlwin::relay(const QString&) {}
-void Controlwin::gonextnrsscript() {}
 void Controlwin::gopreviousnrsscript() {}
-void Controlwin::jumpnextnrsscript() {}
-void Controlwin::jumppreviousnrsscript() {}

@@ -3,6 +3,7 @@
 // without them, and the data stays as it was.
 #include "app/errors.h"
 #include "control/listfile.h"
+#include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomfixture.h"
 #include "prompter/promptwin.h"
