@@ -76,7 +76,7 @@ int mysqlport = 0;
 bool isdbconnected = false;
 QString myrelayip;
 int myrelayport = 0;
-QString myrelaybuffer;
+QByteArray myrelaybuffer;
 bool amparsing = false;
 QString SysID;
 bool allowsyscntrl = false;

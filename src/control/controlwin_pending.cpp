@@ -15,13 +15,6 @@ void Controlwin::RDMpop_Change() {}
 void Controlwin::RDMpop_Open() {}
 void Controlwin::rdspop_Change() {}
 void Controlwin::rdpop_Change() {}
-void Controlwin::relaysock_DataAvailable() {}
-void Controlwin::relaysock_Connected() {}
-void Controlwin::relaysock_Error() {}
-void Controlwin::recon_Action() {}
-void Controlwin::RelayTimer_Action() {}
-void Controlwin::parserelay() {}
-void Controlwin::docommand(const QString&) {}
 void Controlwin::dordsfolderlist() {}
 void Controlwin::dordmfolderlist() {}
 void Controlwin::scanrddbfolder(const QString&, const QString&) {}
@@ -33,10 +26,6 @@ void Controlwin::doautopage(int) {}
 void Controlwin::initstyles() {}
 void Controlwin::initrow(int) {}
 void Controlwin::setcellstate(int, int, const QString&, bool) {}
-void Controlwin::showcelltrigger(int, const QString&) {}
-void Controlwin::doskip() {}
-void Controlwin::setskip(bool) {}
-void Controlwin::relay(const QString&) {}
 void Controlwin::setcolumns() {}
 void Controlwin::gonextnrsscript() {}
 void Controlwin::refreshautopage() {}
@@ -44,3 +33,6 @@ void Controlwin::getroles() {}
 void Controlwin::gopreviousnrsscript() {}
 void Controlwin::jumpnextnrsscript() {}
 void Controlwin::jumppreviousnrsscript() {}
+void Controlwin::showcelltrigger(int, const QString&) {}
+void Controlwin::doskip() {}
+void Controlwin::setskip(bool) {}
