@@ -18,21 +18,7 @@ void Controlwin::rdpop_Change() {}
 void Controlwin::dordsfolderlist() {}
 void Controlwin::dordmfolderlist() {}
 void Controlwin::scanrddbfolder(const QString&, const QString&) {}
-void Controlwin::refreshrd() {}
-void Controlwin::initcolumns() {}
-void Controlwin::sortall() {}
-void Controlwin::dosetstate(int, const QString&) {}
-void Controlwin::doautopage(int) {}
-void Controlwin::initstyles() {}
-void Controlwin::initrow(int) {}
-void Controlwin::setcellstate(int, int, const QString&, bool) {}
-void Controlwin::setcolumns() {}
 void Controlwin::gonextnrsscript() {}
-void Controlwin::refreshautopage() {}
-void Controlwin::getroles() {}
 void Controlwin::gopreviousnrsscript() {}
 void Controlwin::jumpnextnrsscript() {}
 void Controlwin::jumppreviousnrsscript() {}
-void Controlwin::showcelltrigger(int, const QString&) {}
-void Controlwin::doskip() {}
-void Controlwin::setskip(bool) {}
