@@ -2,7 +2,6 @@
 // auto-page flag and roles.
 #include "control/controlwin.h"
 
-#include "app/errors.h"
 #include "app/globals.h"
 #include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
@@ -21,12 +20,6 @@ bool same(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-MySQLCommunityServer& connection() {
-    if (!Globals::nrs)
-        throw NilObjectException(QStringLiteral("No database connection"));
-    return *Globals::nrs;
-}
-
 } // namespace
 
 void Controlwin::refreshrd() {
@@ -34,7 +27,7 @@ void Controlwin::refreshrd() {
         return;
     rundown->setRows(0);
     std::shared_ptr<DatabaseCursor> set =
-        newsroom::selectByIds(connection(), kItemsStatement, {myrdparentid});
+        newsroom::selectByIds(newsroom::database(), kItemsStatement, {myrdparentid});
     // The flag belongs to the rundown being loaded: a BREAK row labels the
     // pages while the rows come in, and must not use the previous rundown's.
     refreshautopage();
@@ -82,7 +75,7 @@ void Controlwin::refreshrd() {
 }
 
 void Controlwin::refreshautopage() {
-    const std::shared_ptr<DatabaseCursor> set = connection().SQLSelectCursor(
+    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
         QStringLiteral("Select rdautopage from rundowns_t where rdid=?"), {myrdparentid});
     if (!set)
         return;
@@ -91,7 +84,7 @@ void Controlwin::refreshautopage() {
 }
 
 void Controlwin::getroles() {
-    const std::shared_ptr<DatabaseCursor> set = connection().SQLSelectCursor(
+    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
         QStringLiteral("select rdroles from rundowns_t where rdid=?"), {myrdparentid});
     if (!set)
         return;

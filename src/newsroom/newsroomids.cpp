@@ -1,6 +1,7 @@
 #include "newsroom/newsroomids.h"
 
 #include "app/errors.h"
+#include "app/globals.h"
 
 namespace newsroom {
 
@@ -24,6 +25,12 @@ std::shared_ptr<DatabaseCursor> selectByIds(MySQLCommunityServer& db, const QStr
         values << *id;
     }
     return db.SQLSelectCursor(statement, values);
+}
+
+MySQLCommunityServer& database() {
+    if (!Globals::nrs)
+        throw NilObjectException(QStringLiteral("No database connection"));
+    return *Globals::nrs;
 }
 
 DatabaseCursor& recordSetOrThrow(const std::shared_ptr<DatabaseCursor>& set) {

@@ -19,6 +19,10 @@ std::optional<int> parseId(const QString& text);
 std::shared_ptr<DatabaseCursor> selectByIds(MySQLCommunityServer& db, const QString& statement,
                                             const QStringList& ids);
 
+// The connection every statement uses; a missing one is the nil-object
+// failure of using it, raised to the caller.
+MySQLCommunityServer& database();
+
 // A record set that the caller reads without testing for one: a missing one
 // is the nil-object failure of reading it, raised to the caller.
 DatabaseCursor& recordSetOrThrow(const std::shared_ptr<DatabaseCursor>& set);

@@ -1,9 +1,0 @@
-// The newsroom database connection is not built yet: connecting does
-// nothing, so Globals::isdbconnected stays false.
-#include "app/globals.h"
-
-namespace Globals {
-
-void connectdb() {}
-
-} // namespace Globals
