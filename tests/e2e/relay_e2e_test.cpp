@@ -190,6 +190,15 @@ TEST_F(RelayE2E, RelayLinesDriveTheRundownAndTheSkipGoesBack) {
     server.send("SYSTEM\tStudio1\tStartPrompter\n");
     EXPECT_TRUE(waitForLog("Starting Thread Run", runs + 2));
     keepShot("rundown101");
+
+    // The operator picks the third row, L-2, whose state reads "skip": the
+    // next SKIP update clears it.
+    const QRect g = geometry(control);
+    click(control, 275, 276 - g.y());
+    pause(300);
+    server.send("RUNDOWN\t101\tUPDATE\tL-1\tRDIState\tSKIP\n");
+    EXPECT_EQ(received(4).value(3), QByteArray("RUNDOWN\t101\tSTATE\tL-2\t "));
+    EXPECT_EQ(db.state("L-2"), QStringLiteral(" "));
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
@@ -240,7 +249,7 @@ TEST_F(RelayE2E, HostileInputLeavesTheProgramWorkingAndTheDatabaseUnchanged) {
     EXPECT_EQ(lines.value(sent), QByteArray("RUNDOWN\t200\tSTATE\tM-1\tSKIP"));
     EXPECT_EQ(m_program.state(), QProcess::Running);
     EXPECT_EQ(db.contentsBesideStates(), before);
-    EXPECT_TRUE(waitForLog("Relay line too long"));
+    EXPECT_TRUE(logLines().join('\n').contains("Relay line too long"));
     keepShot("fuzz");
 }
 
