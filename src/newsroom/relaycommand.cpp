@@ -37,7 +37,7 @@ constexpr Word kSystemWords[] = {
     {"GoItem", RelayCommand::GoItem},
     {"StartPrompter", RelayCommand::StartPrompter},
     {"PausePrompter", RelayCommand::PausePrompter},
-    // Clips are announced to every prompter but played elsewhere.
+    // Clip commands are meant for a clip player; the prompter has none.
     {"LoadClip", RelayCommand::None},
     {"PlayClip", RelayCommand::None},
     {"LoadPlayClip", RelayCommand::None},

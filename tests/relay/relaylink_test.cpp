@@ -178,6 +178,29 @@ TEST_F(RelayLink, AnOverlongLineIsDroppedAndTheLinkKeepsWorking) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(RelayLink, ANewEndpointIsTakenByTheNextAttemptOrConnectRequest) {
+    FakeRelayServer second;
+    server.stopListening();
+    win->connectrelay();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->recon->isActive(); }, 5000));
+    // Retrying: the next tick uses the endpoint the settings hold then.
+    Globals::myrelayport = second.port();
+    ASSERT_TRUE(second.waitForConnections(1));
+    ASSERT_TRUE(waitConnected());
+    // Up: a repeated request for the same endpoint keeps the link...
+    win->connectrelay();
+    QTest::qWait(100);
+    EXPECT_TRUE(connected());
+    EXPECT_EQ(second.connections(), 1);
+    // ...and a request for another one moves it there.
+    server.listenAgain();
+    Globals::myrelayport = server.port();
+    win->connectrelay();
+    ASSERT_TRUE(server.waitForConnections(1));
+    ASSERT_TRUE(waitConnected());
+    EXPECT_EQ(win->relaysock->peerPort(), server.port());
+}
+
 TEST_F(RelayLink, TheParserDoesNotEnterItselfAndAlwaysRearmsThePoll) {
     Globals::myrelaybuffer = "SYSTEM\t1\tPausePrompter\n";
     Globals::amparsing = true;

@@ -8,6 +8,7 @@
 #include "newsroomdb.h"
 #include "platform/dialogs.h"
 #include "prompter/myscroll.h"
+#include "prompter/promptwin.h"
 
 namespace {
 
@@ -32,11 +33,14 @@ protected:
         grid = win->rundown;
     }
     void TearDown() override {
-        if (Globals::newscroll)
-            Globals::newscroll->Kill();
+        // The run's thread and the prompter go before the window they use.
+        Globals::newscroll = {};
         ControlwinTest::TearDown();
-        Globals::nrs.reset();
+        if (PromptWin::exists())
+            delete PromptWin::instance();
         platform::Dialogs::install(nullptr);
+        // The prompter buffers go back to the picture pool while it exists.
+        Globals::resetToLoadValues();
         zirtest::rootSql(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
     }
     void run(const QByteArray& lines) {
@@ -71,6 +75,11 @@ TEST_F(SystemCommands, LoadRundownShowsTheRundownAndSetsThePopups) {
     EXPECT_EQ(win->RDMpop->Text(), QStringLiteral("Sport"));
     EXPECT_EQ(win->rdspop->Text(), QStringLiteral("Weekend"));
     EXPECT_TRUE(dialogs.messages.empty());
+
+    // A rundown id that is no number never reaches a statement as text.
+    run("SYSTEM\tStudio1\tLoadRundown\t0 or 1=1\t10\t11\n");
+    for (const char* id : {"I-101", "L-1", "M-1"})
+        EXPECT_FALSE(ids().contains(QLatin1String(id))) << id;
 }
 
 TEST_F(SystemCommands, NothingHappensForAnotherSystemOrWithoutControl) {
