@@ -3,8 +3,8 @@
 // change handlers carry the choice down until the rundown is loaded.
 #include "control/controlwin.h"
 
+#include "app/app.h"
 #include "app/globals.h"
-#include "app/zirapplication.h"
 #include "control/label.h"
 #include "control/popupmenu.h"
 #include "newsroom/cgridsort.h"
@@ -12,6 +12,8 @@
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+
+#include <boost/context/fiber.hpp>
 
 namespace {
 
@@ -36,10 +38,19 @@ private:
 // A change handler runs inside the popup's own signal: a failure is reported
 // here, as one nothing caught, instead of unwinding through the toolkit.
 template <class Work> void reportingFailures(Work work) {
-    ZirApplication::deliverReportingErrors([&] {
+    std::exception_ptr failure;
+    try {
         work();
-        return true;
-    });
+        return;
+    } catch (const boost::context::detail::forced_unwind&) {
+        throw; // a cooperative thread being killed unwinds to its own start
+    } catch (const platform::ThreadUnwind&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Reported outside the catch block: the message box runs an event loop.
+    App::instance().Event_UnhandledException(failure);
 }
 
 void fillRows(PopupMenu& popup, DatabaseCursor& set, const QString& nameField, const QString& idField) {

@@ -19,8 +19,10 @@ struct Block {
 constexpr std::size_t kIdleBlocks = 2;
 constexpr std::size_t kGranule = std::size_t(2) << 20;
 
-std::mutex poolMutex;
-std::vector<Block> idle;
+// Never destroyed: pictures held in globals are released at exit, after the
+// pool's own statics would have gone.
+std::mutex& poolMutex = *new std::mutex;
+std::vector<Block>& idle = *new std::vector<Block>;
 
 void release(void* info) {
     auto* block = static_cast<Block*>(info);

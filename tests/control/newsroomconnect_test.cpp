@@ -147,8 +147,8 @@ TEST_F(Connect, AMissingRecordSetInAFolderFillerIsReportedNotACrash) {
     EXPECT_EQ(rows(win->RDMpop).size(), 3);
     EXPECT_EQ(win->rdspop->ListCount(), 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Unhandled Error")) ||
-                dialogs.messages[0].contains(QStringLiteral("No record set")))
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Unhandled Error")));
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("No record set")))
         << dialogs.messages[0].toStdString();
 
     // The guard came down with the failure: a rundown choice loads again.

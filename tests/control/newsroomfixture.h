@@ -2,6 +2,7 @@
 // A fresh control window whose database settings point at the sample
 // newsroom on the test server, with scripted dialogs.
 #include "app/easyprefs.h"
+#include "control/popupmenu.h"
 #include "controlwin_fixture.h"
 #include "newsroom/cgridsort.h"
 #include "newsroomdb.h"
