@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -21,8 +22,7 @@ constexpr std::int64_t kStepMicros = 4000;
 class Stepper : public platform::CoopThread {
 public:
     ~Stepper() override { Kill(); }
-    std::int64_t maxLateness = 0;
-    std::int64_t steps = 0;
+    std::vector<std::int64_t> latenesses;
 
 protected:
     void Event_Run() override {
@@ -30,8 +30,7 @@ protected:
         for (;;) {
             const std::int64_t deadline = clock.microseconds() + kStepMicros;
             platform::sleepUntilMicros(deadline);
-            maxLateness = std::max(maxLateness, clock.microseconds() - deadline);
-            ++steps;
+            latenesses.push_back(clock.microseconds() - deadline);
         }
     }
 };
@@ -61,9 +60,12 @@ void RelayUpdateBurst(benchmark::State& state) {
         win->parserelay();
     }
     state.counters["lines_per_s"] = benchmark::Counter(kLines, benchmark::Counter::kIsIterationInvariantRate);
-    if (state.range(0)) {
-        state.counters["scroll_max_late_ms"] = double(stepper.maxLateness) / 1000.0;
-        state.counters["scroll_steps"] = double(stepper.steps);
+    if (state.range(0) && !stepper.latenesses.empty()) {
+        std::vector<std::int64_t> late = stepper.latenesses;
+        std::sort(late.begin(), late.end());
+        state.counters["scroll_p99_late_ms"] = double(late[late.size() * 99 / 100]) / 1000.0;
+        state.counters["scroll_max_late_ms"] = double(late.back()) / 1000.0;
+        state.counters["scroll_steps"] = double(late.size());
     }
 }
 
