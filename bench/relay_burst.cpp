@@ -4,9 +4,9 @@
 // lines, so the text on air keeps moving).
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "newsroom/cgridsort.h"
 #include "platform/clock.h"
 #include "platform/coop.h"
+#include "widgets/cgridsort.h"
 
 #include <QApplication>
 #include <algorithm>

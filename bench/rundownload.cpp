@@ -4,8 +4,8 @@
 // builds a rundown of its own next to the sample newsroom.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "widgets/cgridsort.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

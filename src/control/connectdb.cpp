@@ -5,9 +5,9 @@
 #include "app/easyprefs.h"
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/dialogs.h"
-
 
 namespace {
 const QString kUser = QStringLiteral("scriptuser");

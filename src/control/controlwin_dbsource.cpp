@@ -4,13 +4,13 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "control/popupmenu.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
 
 namespace {
 

@@ -3,12 +3,13 @@
 // the prompter.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/popupmenu.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/relaycommand.h"
 #include "newsroom/relayframing.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "prompter/keydown.h"
+#include "widgets/cgridsort.h"
+#include "widgets/popupmenu.h"
 
 #include <QTimer>
 #include <algorithm>

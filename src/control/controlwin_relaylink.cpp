@@ -2,9 +2,9 @@
 // error, collecting received bytes and sending one line.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/formcontrols.h"
 #include "newsroom/relayframing.h"
 #include "platform/systemlog.h"
+#include "widgets/formcontrols.h"
 
 #include <QTcpSocket>
 #include <QTimer>

@@ -5,9 +5,9 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/rundownmodel.h"
 #include "platform/coop.h"
+#include "widgets/cgridsort.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "newsroom/rundownmodel.h"
 #include "platform/coop.h"
+#include "widgets/cgridsort.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 
 #include "app/app.h"
 #include "app/globals.h"
-#include "control/label.h"
-#include "control/popupmenu.h"
-#include "newsroom/cgridsort.h"
+#include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "widgets/cgridsort.h"
+#include "widgets/label.h"
+#include "widgets/popupmenu.h"
 
 #include <boost/context/fiber.hpp>
 

@@ -3,11 +3,11 @@
 // newsroom database an item's new skip state.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/relaycommand.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
+#include "widgets/cgridsort.h"
 
 #include <stdexcept>
 

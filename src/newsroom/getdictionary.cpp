@@ -1,6 +1,7 @@
 // The display-name dictionary: lets the newsroom database rename the words
 // the prompter shows its operator.
 #include "app/globals.h"
+#include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/coop.h"
 

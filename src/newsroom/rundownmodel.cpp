@@ -1,6 +1,7 @@
 #include "newsroom/rundownmodel.h"
 
 #include "app/globals.h"
+#include "newsroom/database.h"
 #include "newsroom/databasecursor.h"
 #include "newsroom/gridsortlogic.h"
 #include "platform/coop.h"

@@ -1,7 +1,10 @@
 #include "script/xmlscript.h"
 
 #include "app/globals.h"
+#include "newsroom/database.h"
 #include "platform/coop.h"
+#include "script/textfunctions.h"
+#include "script/xmlfields.h"
 
 #include <QDomDocument>
 

@@ -1,9 +1,9 @@
 // The "Database" system type against the sample newsroom: script folder
 // popups, the source list, the editorial-level filter.
-#include "control/label.h"
-#include "control/listbox.h"
-#include "control/popupmenu.h"
 #include "newsroomfixture.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // Connecting to the sample newsroom: the connect-time chain, the rundown
 // popups and their choices, a wrong password, reconnects and failures.
 #include "app/errors.h"
-#include "control/label.h"
-#include "control/popupmenu.h"
+#include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomfixture.h"
+#include "widgets/label.h"
+#include "widgets/popupmenu.h"
 
 #include <QThread>
 

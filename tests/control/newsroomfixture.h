@@ -2,11 +2,11 @@
 // A fresh control window whose database settings point at the sample
 // newsroom on the test server, with scripted dialogs.
 #include "app/easyprefs.h"
-#include "control/popupmenu.h"
 #include "controlwin_fixture.h"
-#include "newsroom/cgridsort.h"
 #include "newsroomdb.h"
 #include "platform/dialogs.h"
+#include "widgets/cgridsort.h"
+#include "widgets/popupmenu.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 // styles, item states, state letters of relay rows, the Order sort and the
 // automatic page labels written into the grid.
 #include "controlwin_fixture.h"
-#include "newsroom/cgridsort.h"
+#include "widgets/cgridsort.h"
 
 namespace {
 

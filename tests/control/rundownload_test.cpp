@@ -1,8 +1,8 @@
 // Loading rundowns of the sample newsroom into the grid of a fresh control
 // window, with their auto-page flags and roles.
 #include "controlwin_fixture.h"
-#include "newsroom/cgridsort.h"
 #include "newsroomdb.h"
+#include "widgets/cgridsort.h"
 
 namespace {
 

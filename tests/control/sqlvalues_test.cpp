@@ -2,11 +2,13 @@
 // change a statement: the server's general log shows every statement text
 // without them, and the data stays as it was.
 #include "app/errors.h"
-#include "control/label.h"
-#include "control/listbox.h"
+#include "control/listfile.h"
+#include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomfixture.h"
 #include "prompter/promptwin.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 #include <QFile>
 

@@ -1,6 +1,7 @@
 // The rundown grid's model without a grid: column table, field map, state
 // letters, item states, page labels, cell texts, roles and un-escaping.
 #include "app/globals.h"
+#include "newsroom/database.h"
 #include "newsroom/rundownmodel.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 // Relay lines applied to the real rundown grid model of the control window.
 #include "../control/controlwin_fixture.h"
-#include "newsroom/cgridsort.h"
 #include "platform/dialogs.h"
+#include "widgets/cgridsort.h"
 
 #include <QTimer>
 

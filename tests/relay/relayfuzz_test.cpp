@@ -3,8 +3,8 @@
 // The window must come through it and still obey a plain line afterwards.
 #include "../control/controlwin_fixture.h"
 #include "fakerelayserver.h"
-#include "newsroom/cgridsort.h"
 #include "platform/dialogs.h"
+#include "widgets/cgridsort.h"
 
 #include <QRandomGenerator>
 #include <QTcpSocket>

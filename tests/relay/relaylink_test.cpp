@@ -1,9 +1,9 @@
 // The relay link against a real TCP peer on 127.0.0.1: the lamp, reconnecting,
 // lines in pieces, the poll, and what is dropped when the link breaks.
 #include "../control/controlwin_fixture.h"
-#include "control/formcontrols.h"
 #include "fakerelayserver.h"
 #include "platform/dialogs.h"
+#include "widgets/formcontrols.h"
 
 #include <QFile>
 #include <QTcpSocket>

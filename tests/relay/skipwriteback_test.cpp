@@ -3,9 +3,9 @@
 // database (a private copy of the sample newsroom).
 #include "../control/controlwin_fixture.h"
 #include "fakerelayserver.h"
-#include "newsroom/cgridsort.h"
 #include "newsroomdb.h"
 #include "platform/dialogs.h"
+#include "widgets/cgridsort.h"
 
 #include <QFile>
 #include <QItemSelectionModel>

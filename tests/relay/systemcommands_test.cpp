@@ -1,14 +1,14 @@
 // SYSTEM lines from the relay server: loading another rundown with its
 // popups, cueing an item on air paused, starting and pausing the prompter.
 #include "../control/controlwin_fixture.h"
-#include "control/label.h"
-#include "control/popupmenu.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomdb.h"
 #include "platform/dialogs.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
+#include "widgets/cgridsort.h"
+#include "widgets/label.h"
+#include "widgets/popupmenu.h"
 
 namespace {
 

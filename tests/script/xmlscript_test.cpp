@@ -1,6 +1,7 @@
 // The XML script converter and its field lookup.
 #include "app/globals.h"
 #include "script/xmlerrordialog.h"
+#include "script/xmlfields.h"
 #include "script/xmlscript.h"
 #include "scriptfixture.h"
 
