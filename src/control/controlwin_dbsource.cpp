@@ -4,6 +4,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
+#include "control/reportfailures.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"
@@ -98,5 +99,5 @@ void Controlwin::EdFilterPop_Change() {
     if (dirdict)
         dirdict->Clear();
     dirlist->DeleteAllRows();
-    scandbfolder(mfolderid->text(), sfolderid->text());
+    reportingFailures([this] { scandbfolder(mfolderid->text(), sfolderid->text()); });
 }

@@ -3,8 +3,8 @@
 // change handlers carry the choice down until the rundown is loaded.
 #include "control/controlwin.h"
 
-#include "app/app.h"
 #include "app/globals.h"
+#include "control/reportfailures.h"
 #include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
@@ -13,8 +13,6 @@
 #include "widgets/cgridsort.h"
 #include "widgets/label.h"
 #include "widgets/popupmenu.h"
-
-#include <boost/context/fiber.hpp>
 
 namespace {
 
@@ -35,24 +33,6 @@ public:
 private:
     bool& m_flag;
 };
-
-// A change handler runs inside the popup's own signal: a failure is reported
-// here, as one nothing caught, instead of unwinding through the toolkit.
-template <class Work> void reportingFailures(Work work) {
-    std::exception_ptr failure;
-    try {
-        work();
-        return;
-    } catch (const boost::context::detail::forced_unwind&) {
-        throw; // a cooperative thread being killed unwinds to its own start
-    } catch (const platform::ThreadUnwind&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // Reported outside the catch block: the message box runs an event loop.
-    App::instance().Event_UnhandledException(failure);
-}
 
 void fillRows(PopupMenu& popup, DatabaseCursor& set, const QString& nameField, const QString& idField) {
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {

@@ -94,4 +94,26 @@ TEST_F(DatabaseSource, BadFolderIdsAndNoConnection) {
     EXPECT_TRUE(dialogs.messages[1].startsWith("Startup Connect Error"));
 }
 
+TEST_F(DatabaseSource, AFailedSubFolderReadIsReportedAndTheProgramRunsOn) {
+    const QString copy = zirtest::privateDatabaseName(QStringLiteral("nrs_nosub"));
+    ASSERT_EQ(zirtest::makeNewsroomCopy(copy), "");
+    ASSERT_EQ(zirtest::rootSql(QStringLiteral("DROP TABLE Scripts_SFolders"), copy), "");
+    Globals::nrs = zirtest::rootConnection(copy);
+    ASSERT_TRUE(Globals::nrs->Connect());
+    Globals::isdbconnected = true;
+    win->domfolderlist();
+    EXPECT_EQ(rows(win->Daypop).size(), 2);
+    EXPECT_EQ(win->timepop->ListCount(), 0);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Unhandled Error"));
+    EXPECT_TRUE(dialogs.messages[0].endsWith("No record set"));
+    // The next choice works as before.
+    win->timepop->AddRow(QStringLiteral("Early"));
+    win->timepop->setRowTag(0, QStringLiteral("1"));
+    win->timepop->setListIndex(0);
+    EXPECT_EQ(listed().size(), 4);
+    Globals::nrs.reset();
+    zirtest::rootSql(QStringLiteral("DROP DATABASE `%1`").arg(copy));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "widgets/label.h"
 #include "widgets/popupmenu.h"
 
+#include <QTcpServer>
 #include <QThread>
 
 namespace {
@@ -107,6 +108,19 @@ TEST_F(Connect, WrongPasswordShowsTheErrorAndLeavesEverythingAsItWas) {
     win->myrdparentid = QStringLiteral("200");
     win->refreshrd();
     EXPECT_EQ(win->rundown->Rows(), 0);
+}
+
+TEST_F(Connect, OnlyASuccessfulConnectAsksTheRelayLinkToConnect) {
+    QTcpServer relay;
+    ASSERT_TRUE(relay.listen(QHostAddress::LocalHost));
+    Globals::myrelayip = QStringLiteral("127.0.0.1");
+    Globals::myrelayport = relay.serverPort();
+    EasyPrefs::SetPrefString(QStringLiteral("MySQL Password"), QStringLiteral("wrong"));
+    Globals::connectdb();
+    EXPECT_FALSE(relay.waitForNewConnection(300));
+    EasyPrefs::DeletePref(QStringLiteral("MySQL Password"));
+    Globals::connectdb();
+    EXPECT_TRUE(relay.waitForNewConnection(5000));
 }
 
 int connectionsWithId(MySQLCommunityServer& db, int id) {
