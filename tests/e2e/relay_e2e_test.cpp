@@ -24,8 +24,10 @@ public:
         p.start("bash",
                 {"-c", "source tools/testdb && testdb_start >&2 && "
                        "echo \"$TESTDB_DIR $ZIR_TEST_MYSQL_PORT $TESTDB_PID $ZIR_TEST_MYSQL_SOCKET\""});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            error = QString::fromUtf8(p.readAllStandardError()).right(2000);
             return false;
+        }
         const QStringList parts = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(' ');
         if (parts.size() != 4)
             return false;
@@ -46,6 +48,7 @@ public:
         m_dir.clear();
     }
     int port() const { return m_port; }
+    QString error;
     // One query as root; its rows as tab-separated lines.
     QString query(const QString& sql) const {
         QProcess p;
@@ -78,7 +81,7 @@ class RelayE2E : public E2ETest {
 protected:
     void SetUp() override {
         E2ETest::SetUp();
-        ASSERT_TRUE(db.start()) << "the private MariaDB server did not start";
+        ASSERT_TRUE(db.start()) << "the private MariaDB server did not start: " << db.error.toStdString();
         writePrefs({{"System Type", "ZIR NCS"},
                     {"Warn On Startup", "false"},
                     {"Folder Mode Root", scriptFolder()},
