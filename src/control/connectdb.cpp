@@ -2,8 +2,8 @@
 // character set, the relay link, the display names and the script and
 // rundown folder popups. It lives beside the control window because the
 // chain fills the window's popups.
-#include "app/easyprefs.h"
 #include "app/globals.h"
+#include "app/prefkeys.h"
 #include "control/controlwin.h"
 #include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
@@ -12,9 +12,6 @@
 namespace {
 const QString kUser = QStringLiteral("scriptuser");
 const QString kDatabase = QStringLiteral("nrs");
-// The account's password is a setting; this is its value when not set.
-const QString kPasswordKey = QStringLiteral("MySQL Password");
-const QString kDefaultPassword = QStringLiteral("tulpa");
 } // namespace
 
 namespace Globals {
@@ -29,7 +26,7 @@ void connectdb() {
     nrs->Host = mysqlip;
     nrs->Port = mysqlport;
     nrs->UserName = kUser;
-    nrs->Password = EasyPrefs::GetPrefString(kPasswordKey, kDefaultPassword);
+    nrs->Password = prefkeys::readText(prefkeys::Key::MySqlPassword);
     nrs->DatabaseName = kDatabase;
     if (!nrs->Connect()) {
         platform::Dialogs::instance().messageBox(QStringLiteral("Startup Connect Error") +

@@ -118,15 +118,16 @@ void Controlwin::Event_Deactivate() {
     if (Globals::myrunning)
         return;
     // Lets a paused scroll thread and the folder watcher see a moving prompter
-    // for a few ticks while the operator switches windows.
-    Globals::myrunning = true;
+    // for a few ticks while the operator switches windows. A start or an
+    // un-pause that comes in meanwhile holds: only the raise itself ends.
+    Globals::myrunning.raiseBriefly();
     const auto& clock = platform::Clock::instance();
     const auto start = clock.ticks();
     while (clock.ticks() - start <= 3) {
         QCoreApplication::processEvents();
         platform::yieldNow();
     }
-    Globals::myrunning = false;
+    Globals::myrunning.endBriefRaise();
 }
 
 void Controlwin::LittleArrows1_Up() {

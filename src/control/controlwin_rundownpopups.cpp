@@ -2,10 +2,10 @@
 // folder, sub folder, rundown. Each refill selects its first row, and the
 // change handlers carry the choice down until the rundown is loaded.
 #include "control/controlwin.h"
+#include "newsroom/database.h"
 
 #include "app/globals.h"
 #include "control/reportfailures.h"
-#include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"

@@ -3,6 +3,7 @@
 // newsroom on the test server, with scripted dialogs.
 #include "app/easyprefs.h"
 #include "controlwin_fixture.h"
+#include "newsroom/database.h"
 #include "newsroomdb.h"
 #include "platform/dialogs.h"
 #include "widgets/cgridsort.h"
