@@ -144,10 +144,15 @@ void Controlwin::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
+// The deactivation handler runs the event loop for a few ticks. Run inside
+// the window system's activation of another window, that loop could delete
+// the very window being activated (a closed preferences window waiting for
+// deletion) while Qt still uses it, so the handler runs just after.
 void Controlwin::changeEvent(QEvent* event) {
     AsyncDragWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        Event_Deactivate();
+        QMetaObject::invokeMethod(
+            this, [this] { Event_Deactivate(); }, Qt::QueuedConnection);
 }
 
 void Controlwin::resizeEvent(QResizeEvent* event) {

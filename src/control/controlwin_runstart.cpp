@@ -2,7 +2,9 @@
 #include "app/globals.h"
 #include "app/systemtype.h"
 #include "control/controlwin.h"
+#include "control/rundowngridrun.h"
 #include "control/runshow.h"
+#include "newsroom/rundownsteps.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
@@ -65,8 +67,9 @@ Outcome startNewsroomRow(Controlwin& w) {
     const QString scriptId = grid.CellText(column("RDIScriptID"), row);
     const QString anchor = QString::fromUtf8(grid.CellText(column("RDIaudiosrc"), row).toUtf8());
     if (!PromptWin::instance()->superdbfile(scriptId, Globals::currentbuffer, true, anchor)) {
-        if (row < grid.Rows()) {
-            selection.Set(1, row + 1);
+        RundownGridRun run(w);
+        if (const std::optional<int> next = newsroom::nextStartRow(run, row)) {
+            selection.Set(1, *next);
             return Outcome::TryNextRow;
         }
         // No item below loaded either: nothing scrolls, so show it stopped.
@@ -139,7 +142,8 @@ Outcome startOnce(Controlwin& w) {
 
 void Controlwin::startprompting() {
     // A newsroom item without a script hands the start on to the item below
-    // it, until one loads or the last one has failed.
+    // it that is not held off air, until one loads or the last one has
+    // failed.
     while (startOnce(*this) == Outcome::TryNextRow) {
     }
 }

@@ -126,4 +126,13 @@ void jumpBackward(RundownRun& run, int& currow) {
     run.restartAt(currow);
 }
 
+std::optional<int> nextStartRow(RundownRun& run, int row) {
+    for (int next = std::max(row + 1, 1); next <= run.rows(); ++next) {
+        if (run.state(next).isEmpty())
+            return next;
+        run.yield();
+    }
+    return std::nullopt;
+}
+
 } // namespace newsroom

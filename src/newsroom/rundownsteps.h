@@ -75,4 +75,10 @@ void forwardStep(RundownRun& run, int& currow);
 void jumpForward(RundownRun& run, int& currow);
 void jumpBackward(RundownRun& run, int& currow);
 
+// The row a run start tries after `row` did not load: the next row below
+// that carries no state. A jump may land on a row without a script just
+// above a BREAK or a SKIP row; the retry must not put those on air. None
+// when no such row follows.
+std::optional<int> nextStartRow(RundownRun& run, int row);
+
 } // namespace newsroom

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -174,6 +175,35 @@ TEST_F(ControlwinTest, DeactivatePumpKeepsWhatTheOperatorDidMeanwhile) {
         EXPECT_EQ(bool(Globals::myrunning), c.runningAfter) << c.what;
         EXPECT_EQ(win->Statustext->text(), QString::fromLatin1(c.status)) << c.what;
     }
+    platform::Clock::install(nullptr);
+}
+
+// Activating another window deactivates the control window, whose handler
+// runs the event loop for a few ticks. A window waiting for deletion (a
+// closed preferences window) that is the one being activated must outlive
+// the activation: Qt goes on using it once the control window has heard.
+TEST_F(ControlwinTest, DeactivationLetsTheActivatedWindowOutliveItsActivation) {
+    SteppingClock clock;
+    platform::Clock::install(&clock);
+    Globals::myscreens = {std::make_shared<ascreen>(), std::make_shared<ascreen>(),
+                          std::make_shared<ascreen>()};
+    Globals::myscreens[0]->prompt = 2;
+    Globals::myscreens[0]->control = 1;
+    Globals::myrunning = false;
+    win->show();
+    QApplication::setActiveWindow(win);
+    ASSERT_TRUE(win->isActiveWindow());
+
+    QPointer<QWidget> closing = new QWidget;
+    closing->show();
+    closing->deleteLater();
+    QApplication::setActiveWindow(closing);
+    EXPECT_FALSE(closing.isNull()) << "deleted while Qt was activating it";
+    // The control window's own handling follows at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_TRUE(win->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
     platform::Clock::install(nullptr);
 }
 

@@ -319,4 +319,32 @@ TEST_F(RundownRun, StarKeyStepsInTheNewsroomTypes) {
     EXPECT_EQ(marks()[4], "on air");
 }
 
+TEST_F(RundownRun, StartsThatFailPassOverBreakAndSkipRows) {
+    // Back from Council over the SKIP and the BREAK: the jump lands on the
+    // item without a script, and its failed start goes on below it.
+    startAt(5);
+    win->jumppreviousnrsscript();
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_EQ(marks(), (QStringList{"", "", "", "", "on air", "", ""}));
+    EXPECT_EQ(logCount("Slug s2"), 0) << "the BREAK item went on air";
+    EXPECT_EQ(logCount("Slug s3"), 0) << "the SKIP item went on air";
+    EXPECT_EQ(logCount("Beginning wastetobuffer 0 Slug s5"), 2);
+    EXPECT_TRUE(Globals::myrunning);
+
+    // The operator starts at the item without a script.
+    startAt(2);
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "Council");
+
+    // Nothing but stated rows below a failed start: no row goes on air.
+    win->rundown->setCellText(column("RDIState"), 5, QStringLiteral("SKIP"));
+    win->rundown->setCellText(column("RDIState"), 6, QStringLiteral("BREAK"));
+    win->rundown->setCellText(column("RDIState"), 7, QStringLiteral("SKIP"));
+    win->rundown->Selection().Set(1, 2);
+    win->startprompting();
+    EXPECT_EQ(marks(), (QStringList{"", "", "", "", "", "", ""}));
+    EXPECT_FALSE(Globals::myrunning);
+    EXPECT_EQ(logCount("Beginning wastetobuffer 0 Slug s5"), 3) << "Council was held off air this time";
+}
+
 } // namespace

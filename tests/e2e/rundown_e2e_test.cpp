@@ -343,6 +343,23 @@ TEST_F(RundownRuns, CtrlNAndCtrlBJumpToTheNextAndPreviousItem) {
     EXPECT_EQ(logCount("Starting Thread Run"), 4);
 }
 
+TEST_F(RundownRuns, CtrlBOntoTheItemWithoutAScriptNeverPutsTheBreakOnAir) {
+    writeNewsroomPrefs();
+    startRun();
+    if (HasFatalFailure())
+        return;
+    key(control, "ctrl+n");
+    ASSERT_TRUE(waitForLog("Beginning wastetobuffer 0 Narrow story"));
+    // Back over the SKIP and the BREAK onto the item without a script: that
+    // start fails, and the start goes on below the held rows.
+    key(control, "ctrl+b");
+    ASSERT_TRUE(waitForLog("Beginning wastetobuffer 0 Narrow story", 2));
+    ASSERT_TRUE(waitForLog("Starting Thread Run", 3));
+    EXPECT_LT(waitForInk([](double ink) { return ink < 0.2; }, "rundown-back-onto-no-script"), 0.2);
+    EXPECT_EQ(logCount("Break story"), 0);
+    EXPECT_EQ(logCount("Skip story"), 0);
+}
+
 TEST_F(RundownRuns, CtrlNAndCtrlBDoNothingInTheFolderModes) {
     writeScript("a.txt", "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM\nMMMMMMMMMMMMMMMMMMMMMMM\n");
     writeScript("b.txt", "i\ni\ni\n");

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -318,6 +319,34 @@ TEST(RundownSteps, BackwardJump) {
         newsroom::jumpBackward(run, currow);
         EXPECT_EQ(run.did, c.did) << c.what;
         EXPECT_EQ(currow, c.currowAfter) << c.what;
+    }
+}
+
+TEST(RundownSteps, StartRetryPassesOverStatedRows) {
+    struct Case {
+        const char* what;
+        std::vector<Row> table;
+        int failed;
+        std::optional<int> next;
+    };
+    const Case cases[] = {
+        {"the row below", {{"", "", ""}, {"", "2", ""}}, 1, 2},
+        {"a row without a script is tried: its load fails in turn",
+         {{"", "", ""}, {"", "", ""}, {"", "3", ""}},
+         1,
+         2},
+        {"BREAK and SKIP rows are never put on air",
+         {{"", "1", ""}, {"", "", ""}, {"", "3", "BREAK"}, {"", "4", "SKIP"}, {"", "5", ""}},
+         2,
+         5},
+        {"only stated rows below", {{"", "", ""}, {"", "2", "BREAK"}, {"", "3", "SKIP"}}, 1, std::nullopt},
+        {"the last row", {{"", "1", ""}, {"", "", ""}}, 2, std::nullopt},
+        {"an empty grid", {}, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TableRun run(c.table);
+        EXPECT_EQ(newsroom::nextStartRow(run, c.failed), c.next) << c.what;
+        EXPECT_TRUE(run.did.isEmpty()) << c.what << ": " << run.did.join(", ").toStdString();
     }
 }
 

@@ -1,0 +1,108 @@
+#include "control/rundowngridrun.h"
+
+#include "app/globals.h"
+#include "control/controlwin.h"
+#include "control/runshow.h"
+#include "platform/coop.h"
+#include "prompter/promptwin.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+
+#include <QCheckBox>
+
+namespace {
+
+constexpr int kMarkerColumn = 2;
+constexpr int kPageColumn = 3;
+constexpr int kNameColumn = 4;
+constexpr int kOnAirIndent = 25;
+
+} // namespace
+
+RundownGridRun::RundownGridRun(Controlwin& w) : w(w), grid(*w.rundown) {}
+
+int RundownGridRun::rows() {
+    return grid.Rows();
+}
+
+QString RundownGridRun::marker(int row) {
+    return grid.CellText(kMarkerColumn, row);
+}
+
+QString RundownGridRun::scriptId(int row) {
+    return field("RDIScriptID", row);
+}
+
+QString RundownGridRun::state(int row) {
+    return field("RDIState", row);
+}
+
+bool RundownGridRun::loopTicked() {
+    return w.LoopBox2->isChecked();
+}
+
+bool RundownGridRun::running() {
+    return Globals::myrunning;
+}
+
+void RundownGridRun::markPlayed(int row) {
+    grid.Cell(kMarkerColumn, row).setImage(w.arrowdwn_p);
+    grid.setCellText(kMarkerColumn, row, QString());
+}
+
+void RundownGridRun::markSkipped(int row) {
+    grid.Cell(kMarkerColumn, row).setImage(w.redx_p);
+}
+
+void RundownGridRun::yield() {
+    platform::yieldNow();
+}
+
+// Into the buffer that is not on screen, without a lead-in, so the next
+// script follows the one on air directly.
+bool RundownGridRun::load(int row, const QString& id) {
+    const int idle = Globals::currentbuffer == 0 ? 1 : 0;
+    const QString anchor = QString::fromUtf8(field("RDIAudiosrc", row).toUtf8());
+    return PromptWin::instance()->superdbfile(id, idle, false, anchor);
+}
+
+void RundownGridRun::putOnAir(int row) {
+    order::showControlName(w, field("RDISLUG", row), true);
+    order::showPrompterName(grid.CellText(kNameColumn, row), grid.CellText(kPageColumn, row));
+    StyleGridCell marker = grid.Cell(kMarkerColumn, row);
+    marker.setLeftIndent(kOnAirIndent);
+    marker.setImage(w.arrow_p);
+    marker.setText(newsroom::kOnAirMark);
+    grid.viewport()->update();
+}
+
+void RundownGridRun::reportFailedLoad(int row) {
+    PromptWin::instance()->logit(QStringLiteral("Error loading script from database ") +
+                                 field("RDISLUG", row));
+}
+
+void RundownGridRun::relist() {
+    w.refreshdir();
+}
+
+// The marks, the row number and the names on display stay as they are.
+void RundownGridRun::stopAtEnd() {
+    Globals::mygoing = false;
+    Globals::myrunning = false;
+    w.runlistbt2->setText(Globals::getname(QStringLiteral("Start Prompting")));
+    w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
+    w.Statustext->setTextColor(order::kStoppedRed);
+}
+
+void RundownGridRun::restartAt(int row) {
+    grid.Selection().Set(1, row);
+    Globals::myrunning = false;
+    Globals::mygoing = false;
+    w.startprompting();
+}
+
+QString RundownGridRun::field(const char* name, int row) {
+    const int column = w.mycoldict ? w.mycoldict->Value(QLatin1String(name)) : 0;
+    return grid.CellText(column, row);
+}
