@@ -81,7 +81,11 @@ class RelayE2E : public E2ETest {
 protected:
     void SetUp() override {
         E2ETest::SetUp();
-        ASSERT_TRUE(db.start()) << "the private MariaDB server did not start: " << db.error.toStdString();
+        // A machine under load may need a second try to bring the server up.
+        bool started = false;
+        for (int attempt = 0; attempt < 3 && !started; ++attempt)
+            started = db.start();
+        ASSERT_TRUE(started) << "the private MariaDB server did not start: " << db.error.toStdString();
         writePrefs({{"System Type", "ZIR NCS"},
                     {"Warn On Startup", "false"},
                     {"Folder Mode Root", scriptFolder()},
