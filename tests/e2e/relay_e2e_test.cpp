@@ -21,9 +21,11 @@ public:
     bool start() {
         QProcess p;
         p.setWorkingDirectory(ZIR_SOURCE_DIR);
+        // A server that came up half way is stopped again.
         p.start("bash",
-                {"-c", "source tools/testdb && testdb_start >&2 && "
-                       "echo \"$TESTDB_DIR $ZIR_TEST_MYSQL_PORT $TESTDB_PID $ZIR_TEST_MYSQL_SOCKET\""});
+                {"-c", "source tools/testdb; if testdb_start >&2; then "
+                       "echo \"$TESTDB_DIR $ZIR_TEST_MYSQL_PORT $TESTDB_PID $ZIR_TEST_MYSQL_SOCKET\"; "
+                       "else testdb_stop; exit 1; fi"});
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             error = QString::fromUtf8(p.readAllStandardError()).right(2000);
             return false;
