@@ -3,6 +3,7 @@
 // the control window shows the system type and lists the scripts.
 #include "app/easyprefs.h"
 #include "app/globals.h"
+#include "app/settingbounds.h"
 #include "control/controlwin.h"
 #include "control/label.h"
 #include "order/fn.h"
@@ -13,6 +14,7 @@
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
+#include "prompter/speedtable.h"
 #include "screens/ascreen.h"
 #include "screens/monitorsettings.h"
 
@@ -99,21 +101,48 @@ bool warnAboutMonitors() {
     return platform::Dialogs::instance().ask(dialog) == 0;
 }
 
-void quitProgram() {
+void quitProgram(int code = 0) {
     // Works whether or not the event loop is already running.
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(code);
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+}
+
+// A side of the field read from its key; one that no field can have keeps
+// the current value.
+int fieldSide(const QString& key, int current) {
+    return settings::bounded(key, GetPrefNumber(key, current), settings::kFieldSide, current);
 }
 
 // Left, width, top and height, in that order, each defaulting to `fallback`.
 QRect readFieldGeometry(const QRect& fallback) {
     QRect r = fallback;
     r.moveLeft(GetPrefNumber(QStringLiteral("Prompt Window Left"), r.left()));
-    r.setWidth(GetPrefNumber(QStringLiteral("Prompt Window Width"), r.width()));
+    r.setWidth(fieldSide(QStringLiteral("Prompt Window Width"), r.width()));
     r.moveTop(GetPrefNumber(QStringLiteral("Prompt Window Top"), r.top()));
-    r.setHeight(GetPrefNumber(QStringLiteral("Prompt Window Height"), r.height()));
+    r.setHeight(fieldSide(QStringLiteral("Prompt Window Height"), r.height()));
     return r;
+}
+
+int fontSize(const QString& key, int fallback) {
+    return settings::bounded(key, GetPrefNumber(key, fallback), settings::kFontSize, fallback);
+}
+
+const QString kDefaultMoves = QStringLiteral("0,1,1,1,1,2,3,4,5,6,7");
+const QString kDefaultDelays = QStringLiteral("0,10000,5000,2500,0,0,0,0,0,0,0");
+
+// A speed table in which no forward step moves would start runs that never
+// advance; the default table takes its place.
+void readSpeedTable() {
+    using namespace Globals;
+    mymoves = GetPrefString(QStringLiteral("My Speed Moves"), kDefaultMoves);
+    mydelays = GetPrefString(QStringLiteral("My Speed Delays"), kDefaultDelays);
+    if (speeds::anyForwardMove(mymoves))
+        return;
+    platform::systemLog(QStringLiteral("ZIR Prompter: Setting \"My Speed Moves\" = \"") + mymoves +
+                        QStringLiteral("\" has no step that moves; using the default speed table"));
+    mymoves = kDefaultMoves;
+    mydelays = kDefaultDelays;
 }
 
 void placeFieldsAndClock() {
@@ -132,10 +161,10 @@ void placeFieldsAndClock() {
 void readFontsAndColours() {
     using namespace Globals;
     myfontname = GetPrefString(QStringLiteral("FontType"), QStringLiteral("Geneva"));
-    myfontsize = GetPrefNumber(QStringLiteral("FontSize"), 36);
+    myfontsize = fontSize(QStringLiteral("FontSize"), 36);
     usenamedivider = GetPrefBoolean(QStringLiteral("Usenamedividers"), true);
     mydivfontname = GetPrefString(QStringLiteral("DivFontType"), QStringLiteral("Arial"));
-    mydivfontsize = GetPrefNumber(QStringLiteral("DivFontSize"), 18);
+    mydivfontsize = fontSize(QStringLiteral("DivFontSize"), 18);
     const bool blackOnWhite = PromptWin::instance()->mymode == 1;
     mybackcolor = blackOnWhite ? 0xFFFFFF : 0x000000;
     mytextcolor = blackOnWhite ? 0x000000 : 0xFFFFFF;
@@ -175,6 +204,10 @@ void readEndpoints() {
     myrelayport = GetPrefNumber(QStringLiteral("Relay Port"), kRelayPort);
 }
 
+// Whether the windows have been placed: a start that fails before leaves a
+// process with nothing on screen.
+bool windowsPlaced = false;
+
 void runSteps() {
     using namespace Globals;
     progress(1);
@@ -199,11 +232,10 @@ void runSteps() {
     if (g_enforcescreens)
         checkscreens();
     setupscreens();
+    windowsPlaced = true;
     progress(8);
     placeFieldsAndClock();
-    mymoves = GetPrefString(QStringLiteral("My Speed Moves"), QStringLiteral("0,1,1,1,1,2,3,4,5,6,7"));
-    mydelays =
-        GetPrefString(QStringLiteral("My Speed Delays"), QStringLiteral("0,10000,5000,2500,0,0,0,0,0,0,0"));
+    readSpeedTable();
     progress(8);
     setupspeeds();
     readFontsAndColours();
@@ -227,15 +259,26 @@ void setfontparams() {}
 
 void startup() {
     bool failed = false;
+    QString reason;
+    windowsPlaced = false;
     try {
         runSteps();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         failed = true;
+        reason = QString::fromUtf8(e.what());
     }
     // Shown outside the handler: the modal box runs an event loop, and a
     // cooperative thread must never be resumed inside a catch block.
-    if (failed)
-        platform::Dialogs::instance().messageBox(QStringLiteral("Exception in App.Open"));
+    if (!failed)
+        return;
+    platform::systemLog(QStringLiteral("ZIR Prompter: Start-up failed: ") + reason);
+    platform::Dialogs::instance().messageBox(QStringLiteral("Exception in App.Open"));
+    // Without a window there is nothing to work with, yet the process would
+    // hold the single-instance lock and turn every later start away.
+    if (!windowsPlaced) {
+        platform::systemLog(QStringLiteral("ZIR Prompter: No window was placed; quitting"));
+        quitProgram(1);
+    }
 }
 
 } // namespace Globals

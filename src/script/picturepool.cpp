@@ -19,12 +19,24 @@ struct Block {
 constexpr std::size_t kIdleBlocks = 2;
 constexpr std::size_t kGranule = std::size_t(2) << 20;
 
-std::mutex poolMutex;
-std::vector<Block> idle;
+struct Pool {
+    std::mutex mutex;
+    std::vector<Block> idle;
+};
+
+// Pictures are let go from the destructors of other static objects (the
+// prompter buffers among them) while the process exits, in an order nothing
+// fixes. The pool must still be there then, so it is made once and never
+// destroyed; the system takes its memory back with the process.
+Pool& pool() {
+    static Pool* const instance = new Pool;
+    return *instance;
+}
 
 void release(void* info) {
     auto* block = static_cast<Block*>(info);
-    std::lock_guard lock(poolMutex);
+    std::lock_guard lock(pool().mutex);
+    std::vector<Block>& idle = pool().idle;
     idle.push_back(*block);
     delete block;
     if (idle.size() > kIdleBlocks) {
@@ -37,7 +49,8 @@ void release(void* info) {
 
 Block take(std::size_t bytes) {
     {
-        std::lock_guard lock(poolMutex);
+        std::lock_guard lock(pool().mutex);
+        std::vector<Block>& idle = pool().idle;
         auto best = idle.end();
         for (auto it = idle.begin(); it != idle.end(); ++it)
             if (it->capacity >= bytes && (best == idle.end() || it->capacity < best->capacity))
@@ -67,8 +80,8 @@ QImage newPicture(int width, int height) {
 }
 
 int idlePictureBlocks() {
-    std::lock_guard lock(poolMutex);
-    return int(idle.size());
+    std::lock_guard lock(pool().mutex);
+    return int(pool().idle.size());
 }
 
 } // namespace script

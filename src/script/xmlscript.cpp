@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "platform/coop.h"
+#include "script/xmlcheck.h"
 
 #include <QDomDocument>
 
@@ -76,8 +77,13 @@ XmlScriptResult convertXmlScript(const QString& text, const XmlScriptOptions& op
     XmlScriptResult result;
     QString& out = result.prompterText;
     if (!text.isEmpty()) {
-        if (!Globals::isitxml(text)) {
+        const XmlCheck check = checkXml(text);
+        if (!check.wellFormed) {
             out = text;
+        } else if (check.tooDeep) {
+            result.error =
+                XmlScriptError{check.message, QString::number(check.line), QString::number(check.column)};
+            return result;
         } else {
             QDomDocument doc;
             QString message;

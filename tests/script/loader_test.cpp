@@ -1,5 +1,6 @@
 // Loading script files: encodings, format recognition, text options, log lines.
 #include "platform/filekind.h"
+#include "script/bufferrender.h"
 #include "scriptfixture.h"
 
 namespace {
@@ -79,16 +80,23 @@ TEST_F(FileLoad, MakeAllCapsTakesCueMarkersToo) {
     EXPECT_EQ(Globals::myinbuffer, "HELLO.[ V/O 0:30 ]");
 }
 
-TEST_F(FileLoad, RtfLoadsEmpty) {
+TEST_F(FileLoad, RtfLoadsEmptyIntoAPictureOfItsOwn) {
     const QString path = writeFile("story.rtf", "{\\rtf1 Hello}");
-    const QImage before(8, 8, QImage::Format_RGB32);
-    Globals::myframe[1] = before;
+    // The buffer held an earlier script; the empty one must not show it again.
+    Globals::myinbuffer = QStringLiteral("Earlier script");
+    ASSERT_TRUE(script::renderIntoBuffer(*window, 1, QStringLiteral("earlier.txt")));
+    const qint64 earlier = Globals::myframe[1].cacheKey();
     ASSERT_TRUE(window->superloadfile(path, 1, false));
     EXPECT_EQ(Globals::myinbuffer, "");
-    EXPECT_EQ(Globals::myframe[1].cacheKey(), before.cacheKey());
-    EXPECT_TRUE(logged("Empty Text 1"));
+    EXPECT_NE(Globals::myframe[1].cacheKey(), earlier);
+    const QImage& frame = Globals::myframe[1];
+    ASSERT_EQ(frame.height(), window->Canvas1->height() + 20);
+    QImage background(frame.size(), frame.format());
+    background.fill(QColor(Qt::black));
+    EXPECT_EQ(frame, background) << "nothing but background";
+    EXPECT_TRUE(logged("Beginning wastetobuffer 1 story.rtf"));
 
-    // With blank lines the buffer shows four empty lines under the name band.
+    // With blank lines and name dividers the buffer shows four empty lines under the name band.
     Globals::usenamedivider = true;
     ASSERT_TRUE(window->superloadfile(path, 0, true));
     EXPECT_EQ(Globals::myinbuffer, "\r\r\r\r");
