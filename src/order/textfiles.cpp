@@ -27,6 +27,7 @@ QString readTextFile(const FolderItem& file) {
         throw NilObjectException(QStringLiteral("No file to read"));
     const platform::FileRead read = platform::readRegularFile(file, kMaxTextFileBytes);
     if (!read.ok)
-        throw RuntimeException(QStringLiteral("Cannot open file ") + file + QStringLiteral(": ") + read.problem);
+        throw RuntimeException(QStringLiteral("Cannot open file ") + file + QStringLiteral(": ") +
+                               read.problem);
     return QString::fromUtf8(read.bytes);
 }

@@ -75,7 +75,8 @@ bool AppEventServer::startListening(bool logFailure) {
     if (m_server->listen(m_path))
         return true;
     if (logFailure)
-        logProblem(QStringLiteral("cannot listen at ") + m_path + QStringLiteral(": ") + m_server->errorString());
+        logProblem(QStringLiteral("cannot listen at ") + m_path + QStringLiteral(": ") +
+                   m_server->errorString());
     return false;
 }
 

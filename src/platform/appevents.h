@@ -34,9 +34,9 @@ public:
     using Handler = std::function<void(const QString& eventClass, const QString& eventId)>;
 
     struct Limits {
-        int connections = 8;       // served at the same time
-        int idleMs = 5000;         // to send the event line
-        int checkMs = 2000;        // between looks at the listening socket
+        int connections = 8; // served at the same time
+        int idleMs = 5000;   // to send the event line
+        int checkMs = 2000;  // between looks at the listening socket
     };
 
     explicit AppEventServer(Handler handler, QObject* parent = nullptr);

@@ -43,7 +43,8 @@ bool isPrivateFolder(const QString& path, QString* why) {
     if (info.st_uid != ::geteuid())
         return refuse(QStringLiteral("belongs to user %1").arg(info.st_uid));
     if ((info.st_mode & 0077) != 0)
-        return refuse(QStringLiteral("others may use it (mode %1)").arg(info.st_mode & 0777, 3, 8, QLatin1Char('0')));
+        return refuse(
+            QStringLiteral("others may use it (mode %1)").arg(info.st_mode & 0777, 3, 8, QLatin1Char('0')));
     return true;
 }
 
