@@ -186,6 +186,8 @@ TEST_F(AppEventsTest, ARemovedSocketFileIsMadeAgainAndAPlantedFolderIsLogged) {
         },
         {4, 300, 100});
     ASSERT_TRUE(watched.listen());
+    QTest::qWait(300);
+    EXPECT_FALSE(QFile::exists(logDir.filePath("log.txt"))) << "a working socket is left alone";
     ASSERT_TRUE(QFile::remove(watched.serverPath()));
     QTRY_VERIFY(QFileInfo::exists(watched.serverPath()));
     EXPECT_EQ(sendWithProgram({"misc", "fmps"}), 0);
