@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/menumodel.h"
+#include "app/systemtype.h"
 #include "app/unhandlederror.h"
 #include "platform/appevents.h"
 #include "platform/dialogs.h"
@@ -17,8 +18,7 @@ namespace {
 const QString kMutexName = QStringLiteral("mmcp tohs");
 
 bool isNewsroomSystem() {
-    return Globals::systemtype.compare(QLatin1String("VUD Ired"), Qt::CaseInsensitive) == 0 ||
-           Globals::systemtype.compare(QLatin1String("ZIR NCS"), Qt::CaseInsensitive) == 0;
+    return systemtypes::isNewsroom(systemtypes::current());
 }
 
 } // namespace

@@ -1,201 +1,120 @@
 #include "app/globals.h"
 
+namespace {
+// A macro argument cannot hold the comma of the template form.
+using ImagePair = std::array<QImage, 2>;
+} // namespace
+
+// Each property with its value at program load, written once: the
+// definitions and resetToLoadValues are both made from this list.
+#define ZIR_GLOBALS(X)                                                                                       \
+    X(std::shared_ptr<platform::NamedMutex>, mymutex, {})                                                    \
+    X(bool, myrunning, false)                                                                                \
+    X(bool, mygoing, false)                                                                                  \
+    X(int, curpos, 0)                                                                                        \
+    X(int, currentbuffer, 0)                                                                                 \
+    X(int, currow, 0)                                                                                        \
+    X(std::shared_ptr<myscroll>, newscroll, {})                                                              \
+    X(bool, myloadflag, false)                                                                               \
+    X(double, myspeed, 0)                                                                                    \
+    X(int, promptmove, 0)                                                                                    \
+    X(int, promptdelay, 0)                                                                                   \
+    X(std::vector<int>, speedmove, {})                                                                       \
+    X(std::vector<int>, speeddelay, {})                                                                      \
+    X(QString, mymoves, {})                                                                                  \
+    X(QString, mydelays, {})                                                                                 \
+    X(bool, zeroispause, false)                                                                              \
+    X(int, g_threadpriority, 0)                                                                              \
+    X(bool, amcalibrating, false)                                                                            \
+    X(double, calibrationstart, 0)                                                                           \
+    X(double, calibrationstop, 0)                                                                            \
+    X(int, calibrationdelay, 0)                                                                              \
+    X(int, lastcalibrationdelay, 0)                                                                          \
+    X(QString, myinbuffer, {})                                                                               \
+    X(ImagePair, myframe, {})                                                                                \
+    X(ImagePair, myflipframe, {})                                                                            \
+    X(int, curheight, 0)                                                                                     \
+    X(QString, curpanchor, {})                                                                               \
+    X(QString, myfontname, {})                                                                               \
+    X(int, myfontsize, 0)                                                                                    \
+    X(Color, mytextcolor, 0)                                                                                 \
+    X(Color, mybackcolor, 0)                                                                                 \
+    X(bool, usenamedivider, true)                                                                            \
+    X(QString, mydivfontname, {})                                                                            \
+    X(int, mydivfontsize, 0)                                                                                 \
+    X(Color, mydivbkgndcolor, 0xFFFFFF)                                                                      \
+    X(Color, mydivfontcolor, 0x000000)                                                                       \
+    X(bool, makeallcaps, false)                                                                              \
+    X(bool, anchornameonly, false)                                                                           \
+    X(bool, useanchornamesfromroles, false)                                                                  \
+    X(bool, removecrs, false)                                                                                \
+    X(bool, hidesctext, false)                                                                               \
+    X(bool, hidebracketedtext, false)                                                                        \
+    X(bool, ClockOnOFF, false)                                                                               \
+    X(QString, curtime, {})                                                                                  \
+    X(QDateTime, mydate, {})                                                                                 \
+    X(bool, showblockpage, false)                                                                            \
+    X(bool, showprogress, false)                                                                             \
+    X(int, readbarheight, 0)                                                                                 \
+    X(double, readbarinc, 0)                                                                                 \
+    X(bool, showborder, false)                                                                               \
+    X(bool, logon, false)                                                                                    \
+    X(int, mycanvasreadheight, 0)                                                                            \
+    X(std::vector<std::shared_ptr<ascreen>>, myscreens, {})                                                  \
+    X(bool, g_warnonstartup, false)                                                                          \
+    X(bool, g_enforcescreens, false)                                                                         \
+    X(int, g_minmons, 0)                                                                                     \
+    X(QString, systemtype, {})                                                                               \
+    X(FolderItem, sharedfolder, {})                                                                          \
+    X(FolderItem, curdir, {})                                                                                \
+    X(FolderItem, rootfolder, {})                                                                            \
+    X(FolderItem, newdirpath, {})                                                                            \
+    X(QString, dirmode, {})                                                                                  \
+    X(std::shared_ptr<fn>, fwatch, {})                                                                       \
+    X(std::shared_ptr<Dictionary>, filelist, {})                                                             \
+    X(bool, isrefreshing, false)                                                                             \
+    X(bool, autorefresh, false)                                                                              \
+    X(QString, daylist, {})                                                                                  \
+    X(std::vector<QString>, timelist, {})                                                                    \
+    X(std::shared_ptr<MySQLCommunityServer>, nrs, {})                                                        \
+    X(QString, mysqlip, {})                                                                                  \
+    X(int, mysqlport, 0)                                                                                     \
+    X(bool, isdbconnected, false)                                                                            \
+    X(QString, myrelayip, {})                                                                                \
+    X(int, myrelayport, 0)                                                                                   \
+    X(QString, myrelaybuffer, {})                                                                            \
+    X(bool, amparsing, false)                                                                                \
+    X(QString, SysID, {})                                                                                    \
+    X(bool, allowsyscntrl, false)                                                                            \
+    X(bool, systemchoosing, false)                                                                           \
+    X(std::shared_ptr<Dictionary>, rolesdic, {})                                                             \
+    X(std::shared_ptr<Dictionary>, zirdictionary, {})                                                        \
+    X(std::shared_ptr<Dictionary>, zirhelpdictionary, {})                                                    \
+    X(std::shared_ptr<StyleGridStyle>, style_black, {})                                                      \
+    X(std::shared_ptr<StyleGridStyle>, style_blue, {})                                                       \
+    X(std::shared_ptr<StyleGridStyle>, style_break, {})                                                      \
+    X(std::shared_ptr<StyleGridStyle>, style_green, {})                                                      \
+    X(std::shared_ptr<StyleGridStyle>, style_grey, {})                                                       \
+    X(std::shared_ptr<StyleGridStyle>, style_plain, {})                                                      \
+    X(std::shared_ptr<StyleGridStyle>, style_red, {})                                                        \
+    X(std::shared_ptr<StyleGridStyle>, style_yellow, {})                                                     \
+    X(QString, tempfont, {})                                                                                 \
+    X(QString, tempsize, {})                                                                                 \
+    X(QString, tempfont2, {})                                                                                \
+    X(QString, tempsize2, {})                                                                                \
+    X(bool, usequickdraw, false)                                                                             \
+    X(bool, forcenumlock, false)
+
 namespace Globals {
 
-std::shared_ptr<platform::NamedMutex> mymutex;
-bool myrunning = false;
-bool mygoing = false;
-int curpos = 0;
-int currentbuffer = 0;
-int currow = 0;
-std::shared_ptr<myscroll> newscroll;
-bool myloadflag = false;
-double myspeed = 0;
-int promptmove = 0;
-int promptdelay = 0;
-std::vector<int> speedmove;
-std::vector<int> speeddelay;
-QString mymoves;
-QString mydelays;
-bool zeroispause = false;
-int g_threadpriority = 0;
-bool amcalibrating = false;
-double calibrationstart = 0;
-double calibrationstop = 0;
-int calibrationdelay = 0;
-int lastcalibrationdelay = 0;
-QString myinbuffer;
-std::array<QImage, 2> myframe;
-std::array<QImage, 2> myflipframe;
-int curheight = 0;
-QString curpanchor;
-QString myfontname;
-int myfontsize = 0;
-Color mytextcolor = 0;
-Color mybackcolor = 0;
-bool usenamedivider = true;
-QString mydivfontname;
-int mydivfontsize = 0;
-Color mydivbkgndcolor = 0xFFFFFF;
-Color mydivfontcolor = 0x000000;
-bool makeallcaps = false;
-bool anchornameonly = false;
-bool useanchornamesfromroles = false;
-bool removecrs = false;
-bool hidesctext = false;
-bool hidebracketedtext = false;
-bool ClockOnOFF = false;
-QString curtime;
-QDateTime mydate;
-bool showblockpage = false;
-bool showprogress = false;
-int readbarheight = 0;
-double readbarinc = 0;
-bool showborder = false;
-bool logon = false;
-int mycanvasreadheight = 0;
-std::vector<std::shared_ptr<ascreen>> myscreens;
-bool g_warnonstartup = false;
-bool g_enforcescreens = false;
-int g_minmons = 0;
-QString systemtype;
-FolderItem sharedfolder;
-FolderItem curdir;
-FolderItem rootfolder;
-FolderItem newdirpath;
-QString dirmode;
-std::shared_ptr<fn> fwatch;
-std::shared_ptr<Dictionary> filelist;
-bool isrefreshing = false;
-bool autorefresh = false;
-QString daylist;
-std::vector<QString> timelist;
-std::shared_ptr<MySQLCommunityServer> nrs;
-QString mysqlip;
-int mysqlport = 0;
-bool isdbconnected = false;
-QString myrelayip;
-int myrelayport = 0;
-QString myrelaybuffer;
-bool amparsing = false;
-QString SysID;
-bool allowsyscntrl = false;
-bool systemchoosing = false;
-std::shared_ptr<Dictionary> rolesdic;
-std::shared_ptr<Dictionary> zirdictionary;
-std::shared_ptr<Dictionary> zirhelpdictionary;
-std::shared_ptr<StyleGridStyle> style_black;
-std::shared_ptr<StyleGridStyle> style_blue;
-std::shared_ptr<StyleGridStyle> style_break;
-std::shared_ptr<StyleGridStyle> style_green;
-std::shared_ptr<StyleGridStyle> style_grey;
-std::shared_ptr<StyleGridStyle> style_plain;
-std::shared_ptr<StyleGridStyle> style_red;
-std::shared_ptr<StyleGridStyle> style_yellow;
-QString tempfont;
-QString tempsize;
-QString tempfont2;
-QString tempsize2;
-bool usequickdraw = false;
-bool forcenumlock = false;
+#define ZIR_DEFINE(type, name, value) type name = value;
+ZIR_GLOBALS(ZIR_DEFINE)
+#undef ZIR_DEFINE
 
 void resetToLoadValues() {
-    mymutex = {};
-    myrunning = false;
-    mygoing = false;
-    curpos = 0;
-    currentbuffer = 0;
-    currow = 0;
-    newscroll = {};
-    myloadflag = false;
-    myspeed = 0;
-    promptmove = 0;
-    promptdelay = 0;
-    speedmove = {};
-    speeddelay = {};
-    mymoves = {};
-    mydelays = {};
-    zeroispause = false;
-    g_threadpriority = 0;
-    amcalibrating = false;
-    calibrationstart = 0;
-    calibrationstop = 0;
-    calibrationdelay = 0;
-    lastcalibrationdelay = 0;
-    myinbuffer = {};
-    myframe = {};
-    myflipframe = {};
-    curheight = 0;
-    curpanchor = {};
-    myfontname = {};
-    myfontsize = 0;
-    mytextcolor = 0;
-    mybackcolor = 0;
-    usenamedivider = true;
-    mydivfontname = {};
-    mydivfontsize = 0;
-    mydivbkgndcolor = 0xFFFFFF;
-    mydivfontcolor = 0x000000;
-    makeallcaps = false;
-    anchornameonly = false;
-    useanchornamesfromroles = false;
-    removecrs = false;
-    hidesctext = false;
-    hidebracketedtext = false;
-    ClockOnOFF = false;
-    curtime = {};
-    mydate = {};
-    showblockpage = false;
-    showprogress = false;
-    readbarheight = 0;
-    readbarinc = 0;
-    showborder = false;
-    logon = false;
-    mycanvasreadheight = 0;
-    myscreens = {};
-    g_warnonstartup = false;
-    g_enforcescreens = false;
-    g_minmons = 0;
-    systemtype = {};
-    sharedfolder = {};
-    curdir = {};
-    rootfolder = {};
-    newdirpath = {};
-    dirmode = {};
-    fwatch = {};
-    filelist = {};
-    isrefreshing = false;
-    autorefresh = false;
-    daylist = {};
-    timelist = {};
-    nrs = {};
-    mysqlip = {};
-    mysqlport = 0;
-    isdbconnected = false;
-    myrelayip = {};
-    myrelayport = 0;
-    myrelaybuffer = {};
-    amparsing = false;
-    SysID = {};
-    allowsyscntrl = false;
-    systemchoosing = false;
-    rolesdic = {};
-    zirdictionary = {};
-    zirhelpdictionary = {};
-    style_black = {};
-    style_blue = {};
-    style_break = {};
-    style_green = {};
-    style_grey = {};
-    style_plain = {};
-    style_red = {};
-    style_yellow = {};
-    tempfont = {};
-    tempsize = {};
-    tempfont2 = {};
-    tempsize2 = {};
-    usequickdraw = false;
-    forcenumlock = false;
+#define ZIR_RESET(type, name, value) name = value;
+    ZIR_GLOBALS(ZIR_RESET)
+#undef ZIR_RESET
 }
 
 } // namespace Globals

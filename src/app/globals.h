@@ -13,8 +13,6 @@
 #include <memory>
 #include <vector>
 
-class QComboBox;
-class QDomNode;
 class ascreen;
 class fn;
 class myscroll;
@@ -149,29 +147,7 @@ extern bool forcenumlock;
 // Sets every property back to its value at program load (tests use this too).
 void resetToLoadValues();
 
-// The module's functions; each is defined beside the work it belongs to.
-void startup();
-void setfontparams();
+// The display name of a caption: the word itself until names are loaded.
 QString getname(const QString& word);
-bool isitxml(const QString& text);
-QString findnodetotext(const QDomNode& node, const QString& text);
-QString stripbrackets(const QString& text);
-int InStrReverse(int start, const QString& source, const QString& find);
-QString Reverse(const QString& text);
-void mykeydown(const QString& key);
-void flippause();
-void setnumlock();
-void setupspeeds();
-void buildspeedtable(int calibrateddelay);
-void savelist();
-void openlist();
-void buildapop(QComboBox* popup, const QString& list);
-void openrundown(const FolderItem& folder);
-void connectdb();
-QString getfromdb(const QString& text);
-void getdictionary();
-void initscreens();
-void setupscreens();
-void checkscreens();
 
 } // namespace Globals

@@ -4,17 +4,19 @@
 
 #include "app/globals.h"
 #include "app/pictures.h"
-#include "control/formcontrols.h"
-#include "control/frameworkkeys.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "control/popupmenu.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/clock.h"
 #include "platform/coop.h"
+#include "prompter/keydown.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/frameworkkeys.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
+#include "widgets/windowgetter.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,20 +24,19 @@
 #include <QWheelEvent>
 
 namespace {
-QPointer<Controlwin> g_controlwin;
+WindowGetter<Controlwin> g_controlwin;
 }
 
 Controlwin* Controlwin::instance() {
-    if (!g_controlwin) {
-        g_controlwin = new Controlwin;
-        g_controlwin->show();
-        g_controlwin->Event_Open();
-    }
-    return g_controlwin;
+    return g_controlwin.get([] { return new Controlwin; },
+                            [](Controlwin& w) {
+                                w.show();
+                                w.Event_Open();
+                            });
 }
 
 bool Controlwin::exists() {
-    return !g_controlwin.isNull();
+    return g_controlwin.exists();
 }
 
 Controlwin::Controlwin() {

@@ -3,8 +3,8 @@
 // and the source list, the newsroom page with the rundown grid, the run
 // status strip, the timers and the relay socket.
 
-#include "app/asyncdragwindow.h"
 #include "app/basictypes.h"
+#include "widgets/asyncdragwindow.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -2,11 +2,11 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
 #include "order/folderitems.h"
 #include "platform/coop.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 #include <QFileInfo>
 

@@ -3,8 +3,8 @@
 #include "control/controlwin.h"
 
 #include "app/app.h"
-#include "control/formcontrols.h"
-#include "control/listbox.h"
+#include "widgets/formcontrols.h"
+#include "widgets/listbox.h"
 
 #include <QPainter>
 

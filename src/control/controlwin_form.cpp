@@ -2,12 +2,12 @@
 // with their places, captions, fonts and initial states.
 #include "control/controlwin.h"
 
-#include "app/menubar.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "control/popupmenu.h"
-#include "newsroom/cgridsort.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/menubar.h"
+#include "widgets/popupmenu.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,10 +3,11 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "control/label.h"
-#include "control/listbox.h"
+#include "app/systemtype.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ bool folderHolds(const FolderItem& folder, const QString& name) {
 } // namespace
 
 bool Controlwin::isDatabaseType() const {
-    return Globals::systemtype.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0;
+    return systemtypes::current() == SystemType::Database;
 }
 
 void Controlwin::fillorderrow(int orderrow, int sourcerow) {

@@ -3,8 +3,9 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "app/menubar.h"
-#include "control/listbox.h"
+#include "control/listfile.h"
+#include "widgets/listbox.h"
+#include "widgets/menubar.h"
 
 #include <QAction>
 

@@ -3,12 +3,12 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "order/runshow.h"
+#include "control/runshow.h"
 #include "platform/dialogs.h"
 #include "prompter/promptwin.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 namespace {
 
@@ -75,22 +75,13 @@ void Controlwin::PushButton3_Action() {
     }
     Globals::myrunning = true;
     order::showRunning(*this);
-    order::clearMarkers(list);
-    const int selected = list.ListIndex();
-    Globals::currow = selected >= 0 ? selected : 0;
-    Globals::currentbuffer = 0;
-
-    const int row = Globals::currow;
+    const int row = order::takeStartRow(list);
     if (!prompt.superloadfile(order::rowFile(list, row), 0, true)) {
         platform::Dialogs::instance().messageBox(QStringLiteral("Error loading file"));
         refreshdir();
         return;
     }
-    order::showControlName(*this, list.Cell(row, 1), false);
-    order::showPrompterName(list.Cell(row, 1), QString());
-    list.setCell(row, 0, order::kOnAir);
-    order::setTopRow(list, row);
-    list.viewport()->repaint();
+    order::showOrderRowOnAir(*this, list, row, false);
     if (Globals::myspeed < 1)
         prompt.changescroll(1);
 }

@@ -3,7 +3,7 @@
 // action events never come; they only have to stay out of the way.
 #include "control/controlwin.h"
 
-#include "control/popupmenu.h"
+#include "widgets/popupmenu.h"
 
 void Controlwin::showday_Open() {
     showday->setVisible(false);

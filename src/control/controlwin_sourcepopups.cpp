@@ -5,11 +5,11 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "control/popupmenu.h"
-#include "order/emptysourcelist.h"
+#include "control/emptysourcelist.h"
 #include "order/folderitems.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
 
 void Controlwin::Daypop_Change() {
     // Emptying or refilling the popup leaves no row chosen; nothing to do.

@@ -5,25 +5,24 @@
 #include "app/app.h"
 #include "app/easyprefs.h"
 #include "app/globals.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "control/popupmenu.h"
-#include "order/emptysourcelist.h"
-#include "order/fn.h"
+#include "app/prefkeys.h"
+#include "app/systemtype.h"
+#include "control/emptysourcelist.h"
+#include "control/fn.h"
+#include "control/myrefresh.h"
+#include "newsroom/database.h"
 #include "order/folderitems.h"
-#include "order/myrefresh.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-bool isType(const char* name) {
-    return Globals::systemtype.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
 
 void showMessage(const char* text) {
     platform::Dialogs::instance().messageBox(QString::fromLatin1(text));
@@ -36,7 +35,8 @@ bool isFolder(const FolderItem& item) {
 } // namespace
 
 void Controlwin::setsystemdisplay() {
-    if (isType("Standard")) {
+    const SystemType type = systemtypes::current();
+    if (type == SystemType::Standard) {
         PagePanel1->setValue(0);
         choosedir_bt->setVisible(true);
         curdirdis->setVisible(true);
@@ -44,7 +44,7 @@ void Controlwin::setsystemdisplay() {
         timepop->setVisible(false);
         edfilterlabel->setVisible(false);
         EdFilterPop->setVisible(false);
-    } else if (isType("Folder")) {
+    } else if (type == SystemType::Folder) {
         PagePanel1->setValue(0);
         choosedir_bt->setVisible(false);
         curdirdis->setVisible(false);
@@ -53,7 +53,7 @@ void Controlwin::setsystemdisplay() {
         scanroot();
         edfilterlabel->setVisible(false);
         EdFilterPop->setVisible(false);
-    } else if (isType("Database")) {
+    } else if (type == SystemType::Database) {
         PagePanel1->setValue(0);
         choosedir_bt->setVisible(false);
         curdirdis->setVisible(false);
@@ -64,7 +64,7 @@ void Controlwin::setsystemdisplay() {
         if (!Globals::mysqlip.isEmpty())
             Globals::connectdb();
         GetEdLevels();
-    } else if (isType("VUD Ired") || isType("ZIR NCS")) {
+    } else if (systemtypes::isNewsroom(type)) {
         PagePanel1->setValue(1);
         // The newsroom page needs its rundown grid before the link fills it.
         while (!rdcntrlisready) {
@@ -77,7 +77,7 @@ void Controlwin::setsystemdisplay() {
 }
 
 void Controlwin::refreshdir() {
-    if (isType("Database"))
+    if (systemtypes::current() == SystemType::Database)
         scandbfolder(mfolderid->text(), sfolderid->text());
     else
         myrefresh::start();
@@ -93,7 +93,7 @@ void Controlwin::choosedir_bt_Action() {
     order::emptySourceList(*dirlist);
     Globals::curdir = QDir(chosen).absolutePath();
     curdirdis->setText(Globals::curdir);
-    EasyPrefs::SetPrefString(QStringLiteral("Script Folder"), Globals::curdir);
+    EasyPrefs::SetPrefString(prefkeys::name(prefkeys::Key::ScriptFolder), Globals::curdir);
     if (Globals::fwatch) {
         Globals::fwatch->Unsubscribe();
         Globals::fwatch->Subscribe(Globals::curdir);

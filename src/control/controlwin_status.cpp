@@ -3,7 +3,8 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "control/label.h"
+#include "prompter/keydown.h"
+#include "widgets/label.h"
 
 #include <QCheckBox>
 #include <QTimer>

@@ -1,6 +1,7 @@
 // Undoes the text escaping of the newsroom database. The order matters:
 // "&amp;lt;" reads back as "<", as the newsroom system expects.
 #include "app/globals.h"
+#include "newsroom/database.h"
 
 namespace Globals {
 

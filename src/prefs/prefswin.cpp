@@ -1,15 +1,12 @@
 #include "prefs/prefswin.h"
-
-#include <QPointer>
+#include "widgets/windowgetter.h"
 
 namespace {
-QPointer<Prefswin> g_prefs;
+WindowGetter<Prefswin> g_prefs;
 }
 
 Prefswin* Prefswin::instance() {
-    if (!g_prefs)
-        g_prefs = new Prefswin;
-    return g_prefs;
+    return g_prefs.get([] { return new Prefswin; });
 }
 
 void Prefswin::setspeedlist() {}

@@ -1,6 +1,7 @@
 #include "prompter/furtherpromptwin.h"
 
 #include "app/globals.h"
+#include "prompter/keydown.h"
 #include "prompter/pausesign.h"
 #include "prompter/prompterlayout.h"
 #include "prompter/textdraw.h"

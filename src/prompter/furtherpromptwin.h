@@ -3,12 +3,12 @@
 // field, pointer, speed and pause sign, their handlers and their anchoring.
 // Each window adds its own few controls and looks through the hooks below.
 
-#include "app/asyncdragwindow.h"
 #include "prompter/anchoring.h"
 #include "prompter/headerline.h"
 #include "prompter/myclockcanvas.h"
 #include "prompter/mynamecanvas.h"
 #include "prompter/promptcanvas.h"
+#include "widgets/asyncdragwindow.h"
 
 #include <QColor>
 

@@ -1,4 +1,5 @@
 #include "prompter/keymap.h"
+#include "app/systemtype.h"
 
 #include <Qt>
 
@@ -7,8 +8,7 @@ namespace keymap {
 namespace {
 
 bool isNewsroomSystem(const QString& systemType) {
-    return systemType.compare(QLatin1String("VUD Ired"), Qt::CaseInsensitive) == 0 ||
-           systemType.compare(QLatin1String("ZIR NCS"), Qt::CaseInsensitive) == 0;
+    return systemtypes::isNewsroom(systemtypes::parse(systemType));
 }
 
 KeyResult setStep(int step) {

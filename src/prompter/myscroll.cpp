@@ -1,6 +1,7 @@
 #include "prompter/myscroll.h"
 
 #include "app/globals.h"
+#include "app/systemtype.h"
 #include "platform/clock.h"
 #include "prompter/calibration.h"
 #include "prompter/scrollhost.h"
@@ -99,9 +100,7 @@ void myscroll::handOff(ScrollHost& host, ScrollPlanner& planner) {
         return;
     }
     host.logit(QStringLiteral("Go to next script file"));
-    const QString& type = Globals::systemtype;
-    if (type.compare(QLatin1String("VUD Ired"), Qt::CaseInsensitive) == 0 ||
-        type.compare(QLatin1String("ZIR NCS"), Qt::CaseInsensitive) == 0)
+    if (systemtypes::isNewsroom(systemtypes::current()))
         host.gonextnrsscript();
     else
         host.gonextscript();

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "platform/clock.h"
 #include "prompter/clocktext.h"
+#include "prompter/keydown.h"
 #include "prompter/pausesign.h"
 #include "prompter/prompterlayout.h"
 #include "prompter/promptwin2.h"

@@ -4,13 +4,13 @@
 // speed canvas and read bar. Its clock timer drives the clocks of all three
 // prompter windows, and its prompt field sets the size of what they show.
 
-#include "app/asyncdragwindow.h"
 #include "app/basictypes.h"
 #include "prompter/anchoring.h"
 #include "prompter/headerline.h"
 #include "prompter/myclockcanvas.h"
 #include "prompter/mynamecanvas.h"
 #include "prompter/promptcanvas.h"
+#include "widgets/asyncdragwindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // Building the speed arrays from the two comma lists, and making a speed
 // step current.
+#include "prompter/speedchange.h"
 #include "app/globals.h"
-#include "control/controlwin.h"
-#include "control/label.h"
 #include "platform/coop.h"
 #include "platform/systemlog.h"
+#include "prompter/controlspeed.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
@@ -28,6 +28,8 @@ void setupspeeds() {
 } // namespace Globals
 
 void PromptWin::changescroll(int step) {
+    bool failed = false;
+    QString failure;
     try {
         const speeds::StepChange change = speeds::stepChange(step, Globals::speedmove, Globals::speeddelay);
         Globals::myspeed = change.step;
@@ -40,13 +42,17 @@ void PromptWin::changescroll(int step) {
                                 QString::number(*change.loggedDelay));
 
         const QString text = QString::number(change.step);
-        Controlwin::instance()->speeddis->setText(text);
+        controlspeed::show(text);
         speedfield->update(text, QString());
         if (Promptwin2::instance()->isVisible())
             Promptwin2::instance()->speedfield->update(text, QString());
         if (Promptwin3::instance()->isVisible())
             Promptwin3::instance()->speedfield->update(text, QString());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A failed display leaves the step and what was set before it.
+        failed = true;
+        failure = QString::fromLocal8Bit(e.what());
     }
+    if (failed)
+        platform::systemLog(QStringLiteral("Speed change failed: ") + failure);
 }

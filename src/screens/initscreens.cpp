@@ -1,3 +1,4 @@
+#include "screens/initscreens.h"
 #include "app/globals.h"
 #include "platform/coop.h"
 #include "screens/ascreen.h"

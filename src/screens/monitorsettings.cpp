@@ -1,6 +1,7 @@
 #include "screens/monitorsettings.h"
 
 #include "app/globals.h"
+#include "app/prefkeys.h"
 #include "platform/coop.h"
 #include "screens/ascreen.h"
 
@@ -11,14 +12,16 @@ namespace screens {
 void readMonitorSettings(const PrefNumberReader& getPrefNumber) {
     for (int i = 0; i < 3; ++i) {
         ascreen& d = *Globals::myscreens.at(i);
-        const QString n = QString::number(i + 1);
-        d.control = getPrefNumber(QStringLiteral("ScreenControl") + n, 0);
-        d.idealwidth = getPrefNumber(QStringLiteral("Ideal Width") + n, 1024);
-        d.idealheight = getPrefNumber(QStringLiteral("Ideal Height") + n, 768);
-        d.idealdepth = getPrefNumber(QStringLiteral("Ideal Depth") + n, 32);
-        d.prompt = getPrefNumber(QStringLiteral("ScreenPrompt") + n, 0);
-        d.mirror = getPrefNumber(QStringLiteral("ScreenMirror") + n, 0);
-        d.mode = getPrefNumber(QStringLiteral("ScreenMode") + n, 0);
+        const auto number = [&](prefkeys::Key key) {
+            return getPrefNumber(prefkeys::name(key, i + 1), prefkeys::numberDefault(key));
+        };
+        d.control = number(prefkeys::Key::ScreenControl);
+        d.idealwidth = number(prefkeys::Key::IdealWidth);
+        d.idealheight = number(prefkeys::Key::IdealHeight);
+        d.idealdepth = number(prefkeys::Key::IdealDepth);
+        d.prompt = number(prefkeys::Key::ScreenPrompt);
+        d.mirror = number(prefkeys::Key::ScreenMirror);
+        d.mode = number(prefkeys::Key::ScreenMode);
         platform::yieldNow();
     }
 }

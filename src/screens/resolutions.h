@@ -14,3 +14,10 @@ namespace screens {
 void forceResolutions(platform::DisplayModes& modes, const std::function<int()>& monitorCount);
 
 } // namespace screens
+
+namespace Globals {
+
+// Switches the attached monitors to their descriptors' ideal modes.
+void checkscreens();
+
+} // namespace Globals

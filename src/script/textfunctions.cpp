@@ -1,4 +1,5 @@
 // Text helpers of the shared module: bracket-note removal and a backward search.
+#include "script/textfunctions.h"
 #include "app/globals.h"
 #include "platform/coop.h"
 

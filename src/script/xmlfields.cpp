@@ -1,4 +1,5 @@
 // XML helpers of the shared module used by the XML script converter.
+#include "script/xmlfields.h"
 #include "app/globals.h"
 #include "script/xmlcheck.h"
 

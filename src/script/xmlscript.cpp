@@ -1,8 +1,11 @@
 #include "script/xmlscript.h"
 
 #include "app/globals.h"
+#include "newsroom/database.h"
 #include "platform/coop.h"
+#include "script/textfunctions.h"
 #include "script/xmlcheck.h"
+#include "script/xmlfields.h"
 
 #include <QDomDocument>
 

@@ -1,4 +1,4 @@
-#include "app/asyncdragwindow.h"
+#include "widgets/asyncdragwindow.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/menubar.h"
+#include "widgets/menubar.h"
 
 #include <QAction>
 #include <QMenu>

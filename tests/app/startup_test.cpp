@@ -1,12 +1,13 @@
 #include "app/globals.h"
-#include "app/splashwin.h"
 #include "control/controlwin.h"
-#include "control/label.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "program/splashwin.h"
+#include "program/startup.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
 #include "script/bufferrender.h"
+#include "widgets/label.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -224,13 +225,28 @@ TEST_F(Startup, UnreadablePreferencesEndTheProgram) {
         Globals::startup();
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(dialogs.messages, std::vector<QString>{QStringLiteral("Exception in App.Open")});
-        EXPECT_TRUE(logLines().contains("ZIR Prompter: Start-up failed: cannot read the preferences file " +
-                                        prefs + ": " + c.reason))
+        EXPECT_TRUE(logLines().contains("Start-up failed: cannot read the preferences file " + prefs + ": " +
+                                        c.reason))
             << logLines().join('\n').toStdString();
         EXPECT_EQ(logLines().last(), QStringLiteral("ZIR Prompter: No window was placed; quitting"));
     }
     QDir(prefs).removeRecursively();
     QFile::remove(prefs);
+}
+
+TEST_F(Startup, AFailedSequenceLogsItsReasonAndShowsTheBox) {
+    // A folder where the preferences file should be cannot be read.
+    ASSERT_TRUE(QDir().mkpath(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                  .filePath(QStringLiteral("ZIRPrompter.ini"))));
+    Globals::startup();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Exception in App.Open"));
+    QFile log(config.filePath(QStringLiteral("log.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList failures =
+        QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')).filter(QStringLiteral("Start-up failed: "));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_GT(failures[0].size(), QStringLiteral("Start-up failed: ").size()) << "the reason follows";
 }
 
 TEST(AboutBox, NoticeCarriesTheCurrentYearAndTitleTheVersion) {

@@ -1,9 +1,9 @@
 #include "app/app.h"
 #include "app/errors.h"
 #include "app/unhandlederror.h"
-#include "app/zirapplication.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "program/zirapplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>

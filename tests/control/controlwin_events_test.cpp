@@ -2,14 +2,14 @@
 // prompter geometry.
 #include "controlwin_fixture.h"
 
-#include "app/menubar.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "newsroom/cgridsort.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/clock.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
+#include "widgets/cgridsort.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/menubar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // caption, place, size, font size and initial state.
 #include "controlwin_fixture.h"
 
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
-#include "control/popupmenu.h"
-#include "newsroom/cgridsort.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Moving scripts between the source list and the prompting order.
 #include "controlwin_fixture.h"
 
-#include "control/listbox.h"
 #include "platform/dialogs.h"
+#include "widgets/listbox.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,8 @@
 #include "app/easyprefs.h"
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/listbox.h"
+#include "control/listfile.h"
+#include "control/openrundown.h"
 #include "order/promptlist.h"
 #include "platform/dialogs.h"
 #include "prompter/promptwin.h"
@@ -15,6 +16,7 @@
 #include "script/sectionsignscript.h"
 #include "script/textencoding.h"
 #include "script/xmlscript.h"
+#include "widgets/listbox.h"
 
 #include <QDir>
 #include <QFile>

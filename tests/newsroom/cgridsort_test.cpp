@@ -1,7 +1,7 @@
 // Sorting the rundown grid: text and numeric keys, both directions, ranges,
 // and the header and corner-button reactions.
-#include "newsroom/cgridsort.h"
 #include "newsroom/gridsortlogic.h"
+#include "widgets/cgridsort.h"
 
 #include <QAbstractButton>
 #include <QStringList>

@@ -2,13 +2,13 @@
 #include "../control/controlwin_fixture.h"
 
 #include "app/errors.h"
-#include "control/listbox.h"
+#include "control/asknamewin.h"
+#include "control/editwin.h"
+#include "control/scriptedit.h"
 #include "filesizelimit.h"
-#include "order/asknamewin.h"
-#include "order/editwin.h"
-#include "order/scriptedit.h"
 #include "platform/dialogs.h"
 #include "platform/filekind.h"
+#include "widgets/listbox.h"
 
 #include <QDir>
 #include <QFile>

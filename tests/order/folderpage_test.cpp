@@ -2,8 +2,8 @@
 // selection, Backspace, the red marker cell, the captions and Clear All.
 #include "sourcesfixture.h"
 
-#include "control/formcontrols.h"
-#include "control/popupmenu.h"
+#include "widgets/formcontrols.h"
+#include "widgets/popupmenu.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // how passes that overlap or outlive their folder behave.
 #include "sourcesfixture.h"
 
-#include "order/emptysourcelist.h"
+#include "control/emptysourcelist.h"
 
 #include <QRegularExpression>
 

@@ -2,9 +2,10 @@
 #include "../control/controlwin_fixture.h"
 
 #include "app/errors.h"
-#include "control/listbox.h"
+#include "control/listfile.h"
 #include "platform/dialogs.h"
 #include "platform/filekind.h"
+#include "widgets/listbox.h"
 
 #include <QDir>
 #include <QFile>

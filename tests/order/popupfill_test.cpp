@@ -1,8 +1,10 @@
 // Filling a popup from a comma list and the prompting order from a
 // "rundown.txt".
+#include "control/buildapop.h"
+#include "control/openrundown.h"
 #include "sourcesfixture.h"
 
-#include "control/popupmenu.h"
+#include "widgets/popupmenu.h"
 
 TEST(BuildAPop, OneRowPerFieldOrHiddenWhenThereIsNone) {
     PopupMenu popup;

@@ -4,14 +4,15 @@
 // but never stepped: the tests call the hand-off themselves.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/listbox.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
+#include "prompter/speedchange.h"
 #include "rendersettings.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 // and the root, day and time folders of "Folder".
 #include "sourcesfixture.h"
 
-#include "control/formcontrols.h"
-#include "control/label.h"
-#include "control/popupmenu.h"
-#include "order/fn.h"
+#include "control/fn.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/popupmenu.h"
 
 using zirtest::SourcesTest;
 

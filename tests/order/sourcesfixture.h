@@ -4,10 +4,10 @@
 #include "app/easyprefs.h"
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "control/listbox.h"
-#include "order/myrefresh.h"
+#include "control/myrefresh.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "widgets/listbox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // while no run moves, and leaves everything alone during a run.
 #include "sourcesfixture.h"
 
-#include "control/formcontrols.h"
-#include "order/fn.h"
+#include "control/fn.h"
+#include "widgets/formcontrols.h"
 
 #include <QSignalSpy>
 #include <QTest>

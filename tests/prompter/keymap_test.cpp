@@ -1,6 +1,7 @@
-#include "control/label.h"
+#include "prompter/keydown.h"
 #include "prompter/keymap.h"
 #include "prompterfixture.h"
+#include "widgets/label.h"
 
 #include <QKeyEvent>
 #include <QtTest/QTest>

@@ -1,6 +1,7 @@
-#include "control/label.h"
+#include "prompter/speedchange.h"
 #include "prompter/speedtable.h"
 #include "prompterfixture.h"
+#include "widgets/label.h"
 
 #include <vector>
 

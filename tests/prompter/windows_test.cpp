@@ -1,4 +1,5 @@
 #include "app/pictures.h"
+#include "prompter/speedchange.h"
 #include "prompterfixture.h"
 #include "screens/ascreen.h"
 

@@ -2,6 +2,7 @@
 // start-up rule that makes a fresh installation show something.
 #include "app/globals.h"
 #include "screens/ascreen.h"
+#include "screens/initscreens.h"
 #include "screens/monitorsettings.h"
 
 #include <QMap>

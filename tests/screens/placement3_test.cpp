@@ -1,5 +1,6 @@
 // Placing the real windows on three monitors of different sizes and tops.
 #include "monitorlayout.h"
+#include "program/placewindows.h"
 #include "screensfixture.h"
 
 static const bool layout = zirtest::useMonitorLayout("three.json");

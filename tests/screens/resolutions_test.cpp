@@ -4,6 +4,7 @@
 #include "platform/displaymodes.h"
 #include "platform/modifierkeys.h"
 #include "screens/ascreen.h"
+#include "screens/initscreens.h"
 #include "screens/resolutions.h"
 
 #include <QGuiApplication>

@@ -3,6 +3,8 @@
 #include "monitorlayout.h"
 #include "platform/displaymodes.h"
 #include "platform/modifierkeys.h"
+#include "program/placewindows.h"
+#include "screens/resolutions.h"
 #include "screensfixture.h"
 
 static const bool layout = zirtest::useMonitorLayout("one.json");

@@ -5,6 +5,7 @@
 // takes a screenshot.
 #include "monitorlayout.h"
 #include "platform/displaymodes.h"
+#include "program/placewindows.h"
 #include "screensfixture.h"
 
 #include <QDir>

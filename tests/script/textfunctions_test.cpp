@@ -1,4 +1,5 @@
 #include "app/globals.h"
+#include "script/textfunctions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "platform/coop.h"
 #include "script/xmlcheck.h"
 #include "script/xmlerrordialog.h"
+#include "script/xmlfields.h"
 #include "script/xmlscript.h"
 #include "scriptfixture.h"
 

@@ -7,6 +7,7 @@
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
 #include "screens/ascreen.h"
+#include "screens/initscreens.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,0 +1,115 @@
+#pragma once
+// Every setting the program keeps in the preferences file, in one table:
+// the key text as stored, the form of its value and its default. Start-up
+// reads its settings through this table, and the preferences window writes
+// through it, so a key is spelled and defaulted in one place only.
+//
+// To add a setting: add a name to `Key` and a row to the table in
+// prefkeys.cpp (the rows are in the order of the enum).
+
+#include "app/basictypes.h"
+
+#include <QString>
+#include <variant>
+#include <vector>
+
+namespace prefkeys {
+
+enum class Form { Text, Number, Boolean, Color, Folder };
+
+enum class Key {
+    // General
+    ThreadPriority,
+    ScriptsRootFolder,
+    FolderModeRoot,
+    ScriptFolder,
+    SystemType,
+    AnchorNameOnly,
+    UseAnchorNameFromRoles,
+    RemoveCRs,
+    ClockOnOff,
+    ShowProgressbar,
+    ZeroIsPause,
+    ForceNumLock,
+    HideSuperClipText,
+    HideBracketedText,
+    WarnOnStartup,
+    ForceScreenResolutions,
+    MinimumMonitors,
+    // Per monitor: the key text is followed by the monitor number 1..3
+    ScreenControl,
+    IdealWidth,
+    IdealHeight,
+    IdealDepth,
+    ScreenPrompt,
+    ScreenMirror,
+    ScreenMode,
+    // Prompt field and clock placement
+    PromptWindowLeft,
+    PromptWindowWidth,
+    PromptWindowTop,
+    PromptWindowHeight,
+    ClockTop,
+    ClockLeft,
+    // Speeds
+    SpeedMoves,
+    SpeedDelays,
+    // Fonts and colours
+    FontType,
+    FontSize,
+    UseNameDividers,
+    DivFontType,
+    DivFontSize,
+    MakeAllCaps,
+    ShowBlockPageNumbers,
+    AutoRefresh,
+    DividerBackground,
+    DividerTextColor,
+    // Newsroom link
+    MySqlServerIp,
+    MySqlPort,
+    RelayServerIp,
+    RelayPort,
+    SystemId,
+    AllowSystemControl,
+
+    Count
+};
+
+// A default that start-up works out from the running system (a standard
+// folder, a window's own geometry, the text colour) rather than a fixed one.
+struct Computed {};
+
+using Value = std::variant<Computed, QString, int, bool, Color>;
+
+struct Entry {
+    Key key;
+    QString text;
+    Form form;
+    Value fallback;
+    bool perMonitor = false;
+};
+
+// Every row, in the order of `Key`.
+const std::vector<Entry>& table();
+const Entry& entry(Key key);
+
+// The key text as stored; per-monitor keys take the monitor number 1..3.
+QString name(Key key);
+QString name(Key key, int monitor);
+
+// The table's fixed defaults.
+QString textDefault(Key key);
+int numberDefault(Key key);
+
+// Reads from the preferences store, falling back to the table's default.
+QString readText(Key key);
+int readNumber(Key key);
+bool readBoolean(Key key);
+
+// Reads for keys whose default is worked out at start-up.
+int readNumber(Key key, int fallback);
+Color readColor(Key key, Color fallback);
+FolderItem readFolder(Key key, const FolderItem& fallback);
+
+} // namespace prefkeys

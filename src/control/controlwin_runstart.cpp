@@ -1,0 +1,145 @@
+// Starting a prompting run, or starting it again, at the operator's row.
+#include "app/globals.h"
+#include "app/systemtype.h"
+#include "control/controlwin.h"
+#include "control/runshow.h"
+#include "platform/coop.h"
+#include "platform/dialogs.h"
+#include "platform/systemlog.h"
+#include "prompter/keydown.h"
+#include "prompter/myscroll.h"
+#include "prompter/promptwin.h"
+#include "prompter/promptwin2.h"
+#include "prompter/promptwin3.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+namespace {
+
+bool isNewsroom() {
+    return systemtypes::isNewsroom(systemtypes::current());
+}
+
+enum class Outcome { Done, TryNextRow };
+
+// Stops whatever scrolls now. A killed loop never reaches its own end, so
+// mygoing is cleared here or the next start would only un-pause a loop
+// that no longer exists.
+void stopScrollThread() {
+    if (Globals::newscroll) {
+        Globals::newscroll->Kill();
+        platform::systemLog(QStringLiteral("Controlwin Killed Thread"));
+    }
+    Globals::mygoing = false;
+}
+
+void startScrolling() {
+    PromptWin& prompt = *PromptWin::instance();
+    if (Globals::myspeed < 1)
+        prompt.changescroll(1);
+    prompt.startrunning();
+}
+
+Outcome startNewsroomRow(Controlwin& w) {
+    CGridSort& grid = *w.rundown;
+    for (int r = 1; r <= grid.Rows(); ++r) {
+        grid.Cell(2, r).setImage(nullptr);
+        grid.setCellText(2, r, QString());
+        platform::yieldNow();
+    }
+    w.runlistbt2->setText(QStringLiteral("Stop Prompting"));
+    grid.viewport()->update();
+    auto selection = grid.Selection();
+    Globals::currow = selection.RowCount() > 0 ? selection.FirstSelectedRow() : 1;
+    Globals::currentbuffer = 0;
+
+    const int row = Globals::currow;
+    const auto column = [&w](const char* field) {
+        return w.mycoldict ? w.mycoldict->Value(QLatin1String(field)) : 0;
+    };
+    const QString scriptId = grid.CellText(column("RDIScriptID"), row);
+    const QString anchor = QString::fromUtf8(grid.CellText(column("RDIaudiosrc"), row).toUtf8());
+    if (!PromptWin::instance()->superdbfile(scriptId, Globals::currentbuffer, true, anchor)) {
+        if (row < grid.Rows()) {
+            selection.Set(1, row + 1);
+            return Outcome::TryNextRow;
+        }
+        // No item below loaded either: nothing scrolls, so show it stopped.
+        Globals::myrunning = false;
+        order::showStopped(w, QStringLiteral("Stopped"));
+        w.runlistbt2->setText(Globals::getname(QStringLiteral("Start Prompting")));
+        return Outcome::Done;
+    }
+    order::showControlName(w, grid.CellText(column("RDISLUG"), row), true);
+    order::showPrompterName(grid.CellText(4, row), grid.CellText(3, row));
+    grid.Cell(2, row).setImage(w.arrow_p);
+    grid.setCellText(2, row, order::kOnAir);
+    startScrolling();
+    return Outcome::Done;
+}
+
+void startOrderRow(Controlwin& w) {
+    ListBox& list = *w.rundownlist;
+    const int row = order::takeStartRow(list);
+    if (list.ListCount() == 0) {
+        Globals::myrunning = false;
+        Globals::mygoing = false;
+        order::showStopped(w, QStringLiteral("Stopped"));
+        platform::Dialogs::instance().messageBox(
+            QStringLiteral("Please add scripts to your Prompting Order list before trying to prompt."));
+        return;
+    }
+
+    const bool database = systemtypes::current() == SystemType::Database;
+    PromptWin& prompt = *PromptWin::instance();
+    const bool loaded = database
+                            ? prompt.superdbfile(list.Cell(row, 2), Globals::currentbuffer, true, QString())
+                            : prompt.superloadfile(order::rowFile(list, row), Globals::currentbuffer, true);
+    if (!loaded) {
+        // Nothing scrolls, so the run is shown stopped: a start button that
+        // read "Stop Prompting" here would make the operator's next press a
+        // stop of a run that never began.
+        Globals::myrunning = false;
+        order::showStopped(w, QStringLiteral("Stopped"));
+        platform::Dialogs::instance().messageBox(database
+                                                     ? QStringLiteral("Error loading script from database")
+                                                     : QStringLiteral("Error loading file"));
+        w.refreshdir();
+        return;
+    }
+    order::showOrderRowOnAir(w, list, row, true);
+    startScrolling();
+}
+
+Outcome startOnce(Controlwin& w) {
+    PromptWin& prompt = *PromptWin::instance();
+    prompt.readbar->setVisible(Globals::showprogress);
+    prompt.barlabel->setVisible(Globals::showprogress);
+    Globals::setnumlock();
+    Globals::myrunning = true;
+    stopScrollThread();
+
+    if (Globals::amcalibrating) {
+        prompt.startrunning();
+        return Outcome::Done;
+    }
+    order::showRunning(w);
+    if (isNewsroom())
+        return startNewsroomRow(w);
+    startOrderRow(w);
+    return Outcome::Done;
+}
+
+} // namespace
+
+void Controlwin::startprompting() {
+    // A newsroom item without a script hands the start on to the item below
+    // it, until one loads or the last one has failed.
+    while (startOnce(*this) == Outcome::TryNextRow) {
+    }
+}

@@ -1,0 +1,108 @@
+// Stepping a run through the prompting order: at each end-of-script
+// hand-off the next row's script is rendered into the prompter buffer that
+// is not on screen, so it follows the script on air without a gap.
+#include "app/globals.h"
+#include "app/systemtype.h"
+#include "control/controlwin.h"
+#include "control/runshow.h"
+#include "order/stepplan.h"
+#include "prompter/promptwin.h"
+#include "script/bufferrender.h"
+#include "script/prompttext.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+
+#include <QCheckBox>
+#include <algorithm>
+
+namespace {
+
+bool isDatabase() {
+    return systemtypes::current() == SystemType::Database;
+}
+
+bool loadRow(ListBox& list, int row, int buffer) {
+    PromptWin& prompt = *PromptWin::instance();
+    if (isDatabase())
+        return prompt.superdbfile(list.Cell(row, 2), buffer, false, QString());
+    return prompt.superloadfile(order::rowFile(list, row), buffer, false);
+}
+
+// A row that does not load still gets a picture of its own in the buffer:
+// the band with its name over empty space. Otherwise the scroll thread would
+// run on into whatever that buffer held before and put an old script on air
+// again.
+void renderBlank(ListBox& list, int row, int buffer) {
+    Globals::myinbuffer = QString(1, QChar(script::CR));
+    script::renderIntoBuffer(*PromptWin::instance(), buffer, list.Cell(row, 1));
+}
+
+void putOnAir(Controlwin& w, int row) {
+    ListBox& list = *w.rundownlist;
+    const QString name = list.Cell(row, 1);
+    order::showControlName(w, name, true);
+    order::showPrompterName(name, list.Cell(row, 0));
+    list.setCell(row, 0, order::kOnAir);
+    // Keep three rows of what was played in view above the row on air; the
+    // list never scrolls back up by itself.
+    if (order::topRow(list) < row - 3)
+        order::setTopRow(list, row - 3);
+    list.viewport()->repaint();
+}
+
+void step(Controlwin& w, bool forward) {
+    ListBox& list = *w.rundownlist;
+    if (const int onair = order::findOnAir(list); onair >= 0)
+        Globals::currow = onair;
+    if (!Globals::myrunning)
+        return;
+
+    const int rows = list.ListCount();
+    const order::StepTarget target = forward
+                                         ? order::nextTarget(Globals::currow, rows, w.LoopBox->isChecked())
+                                         : order::previousTarget(Globals::currow, rows);
+    if (target.kind == order::StepKind::Stay)
+        return;
+    list.setCell(Globals::currow, 0, order::kPlayed);
+    if (target.kind == order::StepKind::EndRun) {
+        Globals::currow = target.row;
+        Globals::mygoing = false;
+        Globals::myrunning = false;
+        order::showStopped(w, QStringLiteral("Paused"));
+        return;
+    }
+    Globals::currow = target.row;
+    const int buffer = Globals::currentbuffer == 0 ? 1 : 0;
+    if (loadRow(list, target.row, buffer))
+        putOnAir(w, target.row);
+    else
+        renderBlank(list, target.row, buffer);
+}
+
+} // namespace
+
+void Controlwin::gonextscript() {
+    step(*this, true);
+}
+
+void Controlwin::gopreviousscript() {
+    step(*this, false);
+}
+
+void Controlwin::pageup() {
+    PromptWin::instance()->jump(-300);
+}
+
+void Controlwin::pagedown() {
+    PromptWin::instance()->jump(300);
+}
+
+void Controlwin::rundownlist_RowsRemoved() {
+    if (systemtypes::isNewsroom(systemtypes::current()))
+        return;
+    if (!Globals::mygoing && !Globals::myrunning)
+        return;
+    // A row on air that was removed leaves no "•" to find again; the next
+    // step must then still land inside the order (or end an emptied one).
+    Globals::currow = std::min(Globals::currow, rundownlist->ListCount() - 1);
+}

@@ -1,0 +1,63 @@
+// The prompter key map and the pause toggle.
+#include "prompter/keydown.h"
+#include "app/globals.h"
+#include "control/controlwin.h"
+#include "prompter/keymap.h"
+#include "prompter/promptwin.h"
+#include "prompter/promptwin2.h"
+#include "prompter/promptwin3.h"
+#include "widgets/label.h"
+
+namespace Globals {
+
+void mykeydown(const QString& key) {
+    const keymap::KeyResult result = keymap::lookup(key, int(myspeed), zeroispause, systemtype);
+    switch (result.action) {
+    case keymap::Action::SetStep:
+        PromptWin::instance()->changescroll(result.step);
+        break;
+    case keymap::Action::ShowControl: {
+        Controlwin* control = Controlwin::instance();
+        control->show();
+        control->raise();
+        control->activateWindow();
+        break;
+    }
+    case keymap::Action::Top:
+        curpos = 0;
+        break;
+    case keymap::Action::NextScript:
+        Controlwin::instance()->gonextscript();
+        break;
+    case keymap::Action::NextNrsScript:
+        Controlwin::instance()->gonextnrsscript();
+        break;
+    case keymap::Action::FlipPause:
+        flippause();
+        break;
+    case keymap::Action::Nothing:
+        break;
+    }
+    setnumlock();
+}
+
+void flippause() {
+    const bool pausing = myrunning;
+    myrunning = !pausing;
+    Label* status = Controlwin::instance()->Statustext;
+    status->setText(getname(pausing ? QStringLiteral("Paused") : QStringLiteral("Running")));
+    // The status blink reads the colour back, so set it as one RGB value.
+    status->setTextColor(pausing ? 0xFF0000 : 0x00FF00);
+
+    PromptWin::instance()->PauseCanvas->setVisible(pausing);
+    if (Promptwin2::instance()->isVisible())
+        Promptwin2::instance()->PauseCanvas->setVisible(pausing);
+    if (Promptwin3::instance()->isVisible())
+        Promptwin3::instance()->PauseCanvas->setVisible(pausing);
+}
+
+// NumLock is left as the keyboard has it; the setting that once forced it
+// has no effect.
+void setnumlock() {}
+
+} // namespace Globals

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/basictypes.h"
+
+namespace Globals {
+
+void openrundown(const FolderItem& folder);
+
+} // namespace Globals

@@ -1,8 +1,0 @@
-#include "newsroom/cgridsort.h"
-
-CGridSort::CGridSort(QWidget* parent) : StyleGrid(parent) {}
-
-void CGridSort::openControl() {
-    Event_Open();
-    emit ControlCreated();
-}

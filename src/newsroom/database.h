@@ -1,0 +1,13 @@
+#pragma once
+// The newsroom database link of the shared state.
+
+#include <QString>
+
+namespace Globals {
+
+// Connects Globals::nrs to the newsroom database.
+void connectdb();
+// Undoes the text escaping of the newsroom database.
+QString getfromdb(const QString& text);
+
+} // namespace Globals

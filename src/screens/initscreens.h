@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Globals {
+
+// Makes the monitor descriptors afresh.
+void initscreens();
+
+} // namespace Globals

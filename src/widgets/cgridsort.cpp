@@ -1,0 +1,8 @@
+#include "widgets/cgridsort.h"
+
+CGridSort::CGridSort(QWidget* parent) : StyleGrid(parent) {}
+
+void CGridSort::openControl() {
+    Event_Open();
+    emit ControlCreated();
+}
