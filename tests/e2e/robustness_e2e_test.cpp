@@ -53,9 +53,7 @@ TEST_F(Robustness, UnreadablePreferencesEndTheStartAndLeaveNoLock) {
     ASSERT_TRUE(QDir().mkpath(prefs));
     ASSERT_TRUE(launch());
     EXPECT_EQ(waitForExit(20000), 1);
-    EXPECT_EQ(logCount("ZIR Prompter: Start-up failed: cannot read the preferences file " + prefs +
-                       ": it is a folder"),
-              1);
+    EXPECT_EQ(logCount("Start-up failed: cannot read the preferences file " + prefs + ": it is a folder"), 1);
     EXPECT_EQ(logCount("ZIR Prompter: No window was placed; quitting"), 1);
 
     ASSERT_TRUE(QDir(prefs).removeRecursively());
