@@ -58,12 +58,13 @@ std::vector<Entry> buildTable() {
         {K::AutoRefresh, s("autorefresh"), F::Boolean, true},
         {K::DividerBackground, s("Divider Background"), F::Color, Computed{}},
         {K::DividerTextColor, s("Divider Text Color"), F::Color, Computed{}},
-        {K::MySqlServerIp, s("MySQL Server IP"), F::Text, s("localhost")},
+        {K::MySqlServerIp, s("MySQL Server IP"), F::Text, s("localhost"), false, s("MYSQL SERVER IP")},
         {K::MySqlPort, s("MYSQL Port"), F::Number, 3306},
-        {K::RelayServerIp, s("Relay Server IP"), F::Text, s("localhost")},
-        {K::RelayPort, s("Relay Port"), F::Number, 2115},
+        {K::RelayServerIp, s("Relay Server IP"), F::Text, s("localhost"), false, s("RELAY SERVER IP")},
+        {K::RelayPort, s("Relay Port"), F::Number, 2115, false, s("RELAY Port")},
         {K::SystemId, s("System ID"), F::Text, s("1")},
         {K::AllowSystemControl, s("Allow System Control"), F::Boolean, true},
+        {K::UseQuickdraw, s("Use Quickdraw"), F::Boolean, false},
     };
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].key != Key(i))
@@ -96,6 +97,11 @@ QString name(Key key) {
 
 QString name(Key key, int monitor) {
     return entry(key).text + QString::number(monitor);
+}
+
+QString writtenName(Key key) {
+    const Entry& e = entry(key);
+    return e.written.isEmpty() ? e.text : e.written;
 }
 
 QString textDefault(Key key) {

@@ -72,6 +72,8 @@ enum class Key {
     RelayPort,
     SystemId,
     AllowSystemControl,
+    // Written by the preferences window, never read
+    UseQuickdraw,
 
     Count
 };
@@ -88,6 +90,9 @@ struct Entry {
     Form form;
     Value fallback;
     bool perMonitor = false;
+    // The key text the preferences window writes when it differs from the
+    // read text in letter case only; the store finds either as one entry.
+    QString written = {};
 };
 
 // Every row, in the order of `Key`.
@@ -97,6 +102,8 @@ const Entry& entry(Key key);
 // The key text as stored; per-monitor keys take the monitor number 1..3.
 QString name(Key key);
 QString name(Key key, int monitor);
+// The key text the preferences window writes.
+QString writtenName(Key key);
 
 // The table's fixed defaults.
 QString textDefault(Key key);

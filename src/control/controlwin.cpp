@@ -13,6 +13,7 @@
 #include "widgets/cgridsort.h"
 #include "widgets/formcontrols.h"
 #include "widgets/frameworkkeys.h"
+#include "widgets/keypreview.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
 #include "widgets/popupmenu.h"
@@ -59,6 +60,16 @@ Controlwin::Controlwin() {
     BevelButton9_Open();
     syscntrl_cb_Open();
     rundown->openControl();
+    // Every key typed while the window is active goes to the prompter key
+    // map, whichever control has the focus; that control still gets it too.
+    new KeyPreview(this, [this](QKeyEvent* event) {
+        const QString key = frameworkKeyText(event);
+        if (!key.isEmpty())
+            Event_KeyDown(key);
+    });
+    // Until the operator clicks or tabs into a control, the window itself
+    // holds the focus: no list counts as focused before then.
+    setFocus(Qt::OtherFocusReason);
 }
 
 Controlwin::~Controlwin() {
@@ -124,13 +135,6 @@ void Controlwin::LittleArrows1_Up() {
 
 void Controlwin::LittleArrows1_Down() {
     PromptWin::instance()->changescroll(int(Globals::myspeed - 1));
-}
-
-void Controlwin::keyPressEvent(QKeyEvent* event) {
-    const QString key = frameworkKeyText(event);
-    if (!key.isEmpty())
-        Event_KeyDown(key);
-    AsyncDragWindow::keyPressEvent(event);
 }
 
 void Controlwin::wheelEvent(QWheelEvent* event) {

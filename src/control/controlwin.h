@@ -319,7 +319,6 @@ protected:
     void _CreateControls1();
     void _CreateControls2();
 
-    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -341,6 +340,7 @@ private:
     // Filling a new order row from source row s; taking source row s out.
     void fillorderrow(int orderrow, int sourcerow);
     void takesourcerow(int sourcerow);
+    void offeragain(const QString& name);
     bool isDatabaseType() const;
 
     QWidget* m_content = nullptr;

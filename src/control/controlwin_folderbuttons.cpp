@@ -90,7 +90,7 @@ void Controlwin::BevelButton3_Action() {
             // inside the folder counts.
             const FolderItem item = order::childItem(Globals::curdir, name);
             if (!item.isEmpty() && QFileInfo::exists(item))
-                dirlist->AddRow({name});
+                offeragain(name);
         } else if (rundict) {
             rundict->Remove(where);
         }

@@ -44,9 +44,15 @@ BevelButton* makeBevel(const char* name, const QString& caption, int points) {
     return b;
 }
 
+// Push buttons, check boxes and popups take the focus from the keyboard
+// (Tab) but not from a click: a click leaves the focus in the list that had
+// it, and the space bar never presses a button the operator clicked before.
+constexpr Qt::FocusPolicy kKeyboardOnlyFocus = Qt::TabFocus;
+
 QPushButton* makePush(const char* name, const QString& caption, int points) {
     auto* b = new QPushButton(caption);
     b->setObjectName(QLatin1String(name));
+    b->setFocusPolicy(kKeyboardOnlyFocus);
     b->setAutoDefault(false);
     b->setDefault(false);
     setPointSize(b, points);
@@ -56,6 +62,7 @@ QPushButton* makePush(const char* name, const QString& caption, int points) {
 template <class P> P* makePopup(const char* name, int points) {
     auto* p = new P;
     p->setObjectName(QLatin1String(name));
+    p->setFocusPolicy(kKeyboardOnlyFocus);
     setPointSize(p, points);
     return p;
 }
@@ -63,6 +70,7 @@ template <class P> P* makePopup(const char* name, int points) {
 QCheckBox* makeCheck(const char* name, const QString& caption, int points) {
     auto* c = new QCheckBox(caption);
     c->setObjectName(QLatin1String(name));
+    c->setFocusPolicy(kKeyboardOnlyFocus);
     setPointSize(c, points);
     return c;
 }

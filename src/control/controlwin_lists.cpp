@@ -57,6 +57,19 @@ void Controlwin::fillorderrow(int orderrow, int sourcerow) {
     }
 }
 
+// A script that leaves the prompting order is offered in the source list
+// again, once: a row opened from a list file may name a script that the
+// source list still offers. Its name stays known to the folder scan, so a
+// refresh does not list it a second time either.
+void Controlwin::offeragain(const QString& name) {
+    for (int row = 0; row < dirlist->ListCount(); ++row)
+        if (dirlist->Cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+            return;
+    dirlist->AddRow({name});
+    if (Globals::filelist)
+        Globals::filelist->setValue(name, QStringLiteral("Y"));
+}
+
 void Controlwin::takesourcerow(int sourcerow) {
     dirlist->RemoveRow(sourcerow);
     if (sourcerow < dirlist->ListCount())
@@ -111,7 +124,7 @@ void Controlwin::rdreplace() {
     } else {
         const QString old = rundownlist->Cell(o, 1);
         if (folderHolds(Globals::curdir, old))
-            dirlist->AddRow({old});
+            offeragain(old);
         rundownlist->RemoveRow(o);
         rundownlist->InsertRow(o, {QString(), name, curdirPath()});
         rundownlist->setListIndex(-1);
@@ -135,7 +148,7 @@ void Controlwin::removerundown() {
         rundownlist->setListIndex(o);
     if (!isDatabaseType()) {
         if (folderHolds(Globals::curdir, name)) {
-            dirlist->AddRow({name});
+            offeragain(name);
             dirlist->Sort();
         }
         return;

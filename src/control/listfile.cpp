@@ -10,7 +10,9 @@
 #include "platform/filekind.h"
 #include "widgets/listbox.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -21,14 +23,29 @@ bool isDatabaseType() {
     return systemtypes::current() == SystemType::Database;
 }
 
+// The folder of the list saved or opened last in this run.
+QString g_lastListFolder;
+
+QString startFolder() {
+    return promptlist::dialogFolder(g_lastListFolder,
+                                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                    QDir::homePath());
+}
+
+void rememberFolderOf(const QString& file) {
+    g_lastListFolder = QFileInfo(file).absolutePath();
+}
+
 } // namespace
 
 namespace Globals {
 
 void savelist() {
-    const QString file = platform::Dialogs::instance().saveFile(QString(), QStringLiteral("My List"));
-    if (file.isEmpty())
+    const QString chosen =
+        platform::Dialogs::instance().saveFile(QString(), QStringLiteral("My List"), startFolder());
+    if (chosen.isEmpty())
         return;
+    const QString file = promptlist::withListExtension(chosen);
     ListBox* order = Controlwin::instance()->rundownlist;
     QString text;
     // The row count is read afresh on every pass: the scroll thread runs at
@@ -41,14 +58,17 @@ void savelist() {
         platform::yieldNow();
     }
     writeTextFile(file, text);
+    rememberFolderOf(file);
     // Systems without Mac file types simply keep the file without one.
     platform::setMacType(file, QStringLiteral("PLST"));
 }
 
 void openlist() {
-    const QString file = platform::Dialogs::instance().openFile(QString(), QStringLiteral("text/promptlist"));
+    const QString file =
+        platform::Dialogs::instance().openFile(QString(), QStringLiteral("text/promptlist"), startFolder());
     if (file.isEmpty() || !QFileInfo::exists(file))
         return;
+    rememberFolderOf(file);
     // Read before anything is cleared: a list that cannot be read leaves the
     // prompting order as it was.
     const QStringList lines = promptlist::splitLines(readTextFile(file));

@@ -1,5 +1,7 @@
 #include "order/promptlist.h"
 
+#include <QFileInfo>
+
 namespace promptlist {
 
 QString lineFor(const QStringList& cells) {
@@ -27,6 +29,21 @@ QStringList fields(const QString& line) {
     if (line.isEmpty())
         return {};
     return line.split(QLatin1Char('\t'));
+}
+
+QString withListExtension(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    // A leading dot marks a hidden file, not an extension.
+    if (name.lastIndexOf(QLatin1Char('.')) > 0)
+        return path;
+    return path + QStringLiteral(".pmt");
+}
+
+QString dialogFolder(const QString& lastListFolder, const QString& documents, const QString& home) {
+    for (const QString& folder : {lastListFolder, documents})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return home;
 }
 
 } // namespace promptlist

@@ -19,4 +19,13 @@ QStringList splitLines(const QString& text);
 // The TAB-separated fields of one line; an empty line has none.
 QStringList fields(const QString& line);
 
+// The file a list is saved to: the chosen path, with the list extension
+// ".pmt" added when the file's name has no extension of its own, so that the
+// Open dialog, which looks for that extension, offers the list again.
+QString withListExtension(const QString& path);
+
+// Where the list dialogs start: the folder of the last list saved or opened,
+// else the documents folder, else home; the first of them that exists.
+QString dialogFolder(const QString& lastListFolder, const QString& documents, const QString& home);
+
 } // namespace promptlist

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,15 +44,17 @@ public:
         return dialog.cancelButton >= 0 ? dialog.cancelButton : dialog.defaultButton;
     }
 
-    QString openFile(const QString& title, const QString& kind) override {
+    QString openFile(const QString& title, const QString& kind, const QString& startFolder) override {
         QString filter;
         if (kind == QLatin1String("text/promptlist"))
             filter = QStringLiteral("Prompt lists (*.pmt);;All files (*)");
-        return QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
+        return QFileDialog::getOpenFileName(nullptr, title, startFolder, filter);
     }
 
-    QString saveFile(const QString& title, const QString& defaultName) override {
-        return QFileDialog::getSaveFileName(nullptr, title, defaultName);
+    QString saveFile(const QString& title, const QString& defaultName, const QString& startFolder) override {
+        const QString suggested =
+            startFolder.isEmpty() ? defaultName : QDir(startFolder).filePath(defaultName);
+        return QFileDialog::getSaveFileName(nullptr, title, suggested);
     }
 
     QString selectFolder(const QString& title, const QString& startFolder) override {
@@ -60,6 +64,14 @@ public:
     QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
 
     void beep() override { QApplication::beep(); }
+
+    bool selectColor(const QString& prompt, std::uint32_t& rgb) override {
+        const QColor chosen = QColorDialog::getColor(QColor(QRgb(rgb)), nullptr, prompt);
+        if (!chosen.isValid())
+            return false;
+        rgb = chosen.rgb() & 0xFFFFFF;
+        return true;
+    }
 };
 
 // ZIR_DIALOGS=auto: black-box runs answer every dialog with its default
@@ -72,9 +84,13 @@ public:
                   QLatin1String(" | ") + dialog.explanation);
         return dialog.defaultButton;
     }
-    QString openFile(const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&) override { return {}; }
+    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     QString selectFolder(const QString&, const QString&) override { return {}; }
+    bool selectColor(const QString& prompt, std::uint32_t&) override {
+        systemLog(QStringLiteral("Dialog: ") + prompt);
+        return false;
+    }
 };
 
 Dialogs* g_installed = nullptr;

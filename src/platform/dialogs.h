@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -27,12 +28,17 @@ public:
     virtual void messageBox(const QString& text) = 0;
     virtual int ask(const DialogSpec& dialog) = 0;
     // Absolute path of the chosen file, or "" when cancelled. kind is a
-    // FileTypes name such as "text/promptlist" ("" for any file).
-    virtual QString openFile(const QString& title, const QString& kind) = 0;
-    virtual QString saveFile(const QString& title, const QString& defaultName) = 0;
+    // FileTypes name such as "text/promptlist" ("" for any file); the dialog
+    // starts in startFolder ("" leaves it to the dialog).
+    virtual QString openFile(const QString& title, const QString& kind, const QString& startFolder) = 0;
+    virtual QString saveFile(const QString& title, const QString& defaultName,
+                             const QString& startFolder) = 0;
     virtual QString selectFolder(const QString& title, const QString& startFolder) = 0;
     virtual QString clipboardText() = 0;
     virtual void beep() = 0;
+    // The colour chooser, starting from rgb (0xRRGGBB); true and the chosen
+    // colour in rgb when the operator confirms, false and rgb unchanged when not.
+    virtual bool selectColor(const QString& prompt, std::uint32_t& rgb) = 0;
 
     static Dialogs& instance();
     // nullptr puts the program's own form back.
@@ -48,12 +54,14 @@ public:
         asked.push_back(dialog);
         return pop(answers, dialog.defaultButton);
     }
-    QString openFile(const QString& title, const QString& kind) override {
+    QString openFile(const QString& title, const QString& kind, const QString& startFolder) override {
         fileTitles.push_back(title + QLatin1Char('|') + kind);
+        startFolders.push_back(startFolder);
         return pop(files, QString());
     }
-    QString saveFile(const QString& title, const QString& defaultName) override {
+    QString saveFile(const QString& title, const QString& defaultName, const QString& startFolder) override {
         fileTitles.push_back(title + QLatin1Char('|') + defaultName);
+        startFolders.push_back(startFolder);
         return pop(files, QString());
     }
     QString selectFolder(const QString& title, const QString& startFolder) override {
@@ -62,14 +70,26 @@ public:
     }
     QString clipboardText() override { return clipboard; }
     void beep() override { ++beeps; }
+    // An empty queue cancels the chooser.
+    bool selectColor(const QString& prompt, std::uint32_t& rgb) override {
+        colorPrompts.push_back(prompt);
+        if (colors.empty())
+            return false;
+        rgb = colors.front();
+        colors.pop_front();
+        return true;
+    }
 
     std::vector<QString> messages;
     std::vector<DialogSpec> asked;
     std::vector<QString> fileTitles;
+    std::vector<QString> startFolders;
     std::deque<int> answers;
     std::deque<QString> files;
     QString clipboard;
     int beeps = 0;
+    std::vector<QString> colorPrompts;
+    std::deque<std::uint32_t> colors;
 
 private:
     template <class T, class Q> static T pop(Q& queue, T fallback) {

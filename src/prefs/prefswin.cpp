@@ -1,12 +1,110 @@
+// The window itself: its one instance, how it is built and loaded, OK and
+// Cancel, and what every close does.
 #include "prefs/prefswin.h"
-#include "widgets/windowgetter.h"
+
+#include "app/globals.h"
+#include "control/controlwin.h"
+#include "prefs/prefscontrols.h"
+#include "prompter/promptwin.h"
+#include "prompter/promptwin2.h"
+#include "prompter/promptwin3.h"
+#include "prompter/speedchange.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
-WindowGetter<Prefswin> g_prefs;
-}
+
+QPointer<Prefswin> g_prefs;
+
+} // namespace
 
 Prefswin* Prefswin::instance() {
-    return g_prefs.get([] { return new Prefswin; });
+    if (!g_prefs)
+        g_prefs = new Prefswin;
+    return g_prefs;
 }
 
-void Prefswin::setspeedlist() {}
+bool Prefswin::exists() {
+    return !g_prefs.isNull();
+}
+
+Prefswin::Appliers& Prefswin::appliers() {
+    // Placing the windows and the font hook belong to the program above the
+    // windows, which fills them in.
+    static Appliers a{
+        [] { Globals::setupspeeds(); },
+        [] {},
+        [] {},
+        [] { Controlwin::instance()->setsystemdisplay(); },
+    };
+    return a;
+}
+
+Prefswin::Prefswin() : QWidget(nullptr) {
+    // Registered before loading, so the loading (and anything it calls)
+    // finds this window through the getter.
+    g_prefs = this;
+    Layout();
+    CreateControls();
+    openControls();
+    Event_Open();
+    // Connected last: loading the form runs no handler.
+    connectHandlers();
+}
+
+// The children outlive this class's members: their callbacks into the
+// window must be gone before the children are torn down.
+Prefswin::~Prefswin() {
+    for (PositionField* field : Dis)
+        field->KeyDown = nullptr, field->LostFocus = nullptr;
+    for (PositionField* field : CDis)
+        field->KeyDown = nullptr, field->LostFocus = nullptr;
+    for (PreviewCanvas* canvas : monsetup_dis)
+        canvas->Paint = nullptr;
+    mydivbkcolorpk->MouseDown = nullptr;
+    mydivtextcolorpk->MouseDown = nullptr;
+    static_cast<MouseDownCheckBox*>(ClockOnOFF_CB)->MouseDown = nullptr;
+    disconnect();
+}
+
+void Prefswin::Layout() {
+    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(kWidth, kHeight);
+}
+
+void Prefswin::Event_Open() {
+    getprefs();
+}
+
+void Prefswin::PushButton1_Action() {
+    setprefs();
+}
+
+void Prefswin::PushButton2_Action() {
+    close();
+}
+
+// A closed window is gone for the getter at once; the widget itself goes a
+// little later, once the window system has moved the focus off it.
+void Prefswin::closeEvent(QCloseEvent* event) {
+    clearBorderHighlight();
+    event->accept();
+    if (g_prefs == this)
+        g_prefs = nullptr;
+    QTimer::singleShot(1000, this, [this] { deleteLater(); });
+}
+
+// The highlight is only an aid while the field is placed: whatever closes
+// the window takes it off every prompt field at once.
+void Prefswin::clearBorderHighlight() {
+    Globals::showborder = false;
+    if (PromptWin::exists())
+        PromptWin::instance()->Canvas1->update();
+    if (Promptwin2::exists() && Promptwin2::instance()->isVisible())
+        Promptwin2::instance()->Canvas1->update();
+    if (Promptwin3::exists() && Promptwin3::instance()->isVisible())
+        Promptwin3::instance()->Canvas1->update();
+}

@@ -5,6 +5,7 @@
 #include "platform/appevents.h"
 #include "platform/coop.h"
 #include "prefs/prefswin.h"
+#include "program/placewindows.h"
 #include "program/splashwin.h"
 #include "program/startup.h"
 #include "program/zirapplication.h"
@@ -52,6 +53,8 @@ void wireHooks(App::Hooks& hooks) {
         Prefswin::instance()->show();
         Prefswin::instance()->raise();
     };
+    Prefswin::appliers().setfontparams = [] { Globals::setfontparams(); };
+    Prefswin::appliers().setupscreens = [] { Globals::setupscreens(); };
 }
 
 } // namespace

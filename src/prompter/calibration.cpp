@@ -12,6 +12,10 @@
 
 namespace calibration {
 
+namespace {
+constexpr int kLongestDelay = 500;
+}
+
 int passSeconds(double startTicks, double stopTicks) {
     return int(std::trunc((stopTicks - startTicks) / 60.0));
 }
@@ -21,8 +25,12 @@ Decision decide(int seconds, int delay, int lastdelay) {
         return {Outcome::Finished, delay, lastdelay};
     if (seconds > 9 && delay == 0)
         return {Outcome::GaveUp, delay, lastdelay};
+    // The longest delay already gives too short a pass and nothing slower
+    // has been seen: halving from here only runs faster, for ever.
+    if (seconds < 9 && delay >= kLongestDelay && lastdelay == 0)
+        return {Outcome::GaveUp, delay, lastdelay};
     if (delay == 0)
-        return {Outcome::NextPass, 500, 0};
+        return {Outcome::NextPass, kLongestDelay, 0};
     if (seconds < 9)
         return {Outcome::NextPass, int(std::trunc((delay + lastdelay) / 2.0)), lastdelay};
     return {Outcome::NextPass, int(std::trunc(delay / 2.0)), delay};

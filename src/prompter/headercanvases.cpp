@@ -5,8 +5,10 @@
 #include "prompter/mynamecanvas.h"
 #include "prompter/textdraw.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -18,13 +20,12 @@ bool makePicture(QImage& picture, const QSize& size) {
     return !picture.isNull();
 }
 
-void drawInto(QImage& picture, const QSize& canvas, const QString& text, int pixelSize, int baseline,
+void drawInto(QImage& picture, const QSize& canvas, const QString& text, const QFont& font, int baseline,
               bool whiteOnBlack, int mirror) {
     {
         QPainter p(&picture);
         p.fillRect(QRect(QPoint(0, 0), canvas), whiteOnBlack ? Qt::black : Qt::white);
-        textdraw::drawText(p, text, textdraw::defaultFont(pixelSize), whiteOnBlack ? Qt::white : Qt::black, 0,
-                           baseline, canvas.width());
+        textdraw::drawText(p, text, font, whiteOnBlack ? Qt::white : Qt::black, 0, baseline, canvas.width());
     }
     if (mirror == 1)
         picture = picture.mirrored(true, false);
@@ -45,7 +46,7 @@ myclockcanvas::myclockcanvas(QWidget* parent) : QWidget(parent) {
 
 void myclockcanvas::update(const QString& text) {
     if (makePicture(clockpict, size()))
-        drawInto(clockpict, size(), text, 32, 32, mode == 0, mirror);
+        drawInto(clockpict, size(), text, textdraw::defaultFont(32), 32, mode == 0, mirror);
     QWidget::update();
 }
 
@@ -59,8 +60,13 @@ mynamecanvas::mynamecanvas(QWidget* parent) : QWidget(parent) {
 
 void mynamecanvas::update(const QString& name, const QString& page) {
     const QString text = Globals::showblockpage ? page + QLatin1Char(':') + name : name;
-    if (makePicture(namepict, size()))
-        drawInto(namepict, size(), text, 24, 30, mode != 0, mirror);
+    if (makePicture(namepict, size())) {
+        // The name line sits at 30, but never so low that the picture cuts
+        // off the descenders of g, p or y: in a low canvas it moves up.
+        const QFont font = textdraw::defaultFont(24);
+        const int baseline = std::min(30, namepict.height() - QFontMetrics(font).descent());
+        drawInto(namepict, size(), text, font, baseline, mode != 0, mirror);
+    }
     QWidget::update();
 }
 

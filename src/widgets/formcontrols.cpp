@@ -1,11 +1,65 @@
 #include "widgets/formcontrols.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 BevelButton::BevelButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
+}
+
+namespace {
+
+// What the bevel leaves of the button for the caption, on each side.
+constexpr int kBevelMargin = 2;
+constexpr int kSmallestCaptionPixels = 7;
+
+// The caption broken at blanks into lines no wider than width; empty when a
+// single word is wider.
+QStringList wrapped(const QString& caption, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(longer) <= width)
+            lines.last() = longer;
+        else if (metrics.horizontalAdvance(word) <= width)
+            lines << word;
+        else
+            return {};
+    }
+    return lines;
+}
+
+} // namespace
+
+FittedCaption fitCaption(const QString& caption, const QFont& font, const QSize& face) {
+    QFont sized = font;
+    for (int pixels = QFontInfo(font).pixelSize(); pixels >= kSmallestCaptionPixels; --pixels) {
+        sized.setPixelSize(pixels);
+        const QFontMetrics metrics(sized);
+        if (metrics.horizontalAdvance(caption) <= face.width())
+            return {sized, caption};
+        const QStringList lines = wrapped(caption, metrics, face.width());
+        if (!lines.isEmpty() && lines.size() * metrics.lineSpacing() <= face.height())
+            return {sized, lines.join(QLatin1Char('\n'))};
+    }
+    return {sized, caption};
+}
+
+void BevelButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect face = rect().adjusted(kBevelMargin, kBevelMargin, -kBevelMargin, -kBevelMargin);
+    const FittedCaption caption = fitCaption(text(), font(), face.size());
+    painter.setFont(caption.font);
+    style()->drawItemText(&painter, face, Qt::AlignCenter, option.palette, isEnabled(), caption.text,
+                          QPalette::ButtonText);
 }
 
 Separator::Separator(QWidget* parent) : QFrame(parent) {

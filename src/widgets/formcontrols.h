@@ -1,6 +1,7 @@
 #pragma once
 #include "app/basictypes.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -9,12 +10,25 @@
 // counterpart for.
 
 // A push button with a small bevel that never takes the keyboard focus, so a
-// click leaves the focus where it was.
+// click leaves the focus where it was. Its caption is never cut off: it uses
+// the whole face, and one too wide for it is fitted (fitCaption).
 class BevelButton : public QPushButton {
     Q_OBJECT
 public:
     explicit BevelButton(const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// A caption as it fits a face: on one line when it can; else broken at
+// blanks into lines, as many as the face is high enough for; else in smaller
+// type, down to a size still readable.
+struct FittedCaption {
+    QFont font;
+    QString text; // lines joined by '\n'
+};
+FittedCaption fitCaption(const QString& caption, const QFont& font, const QSize& face);
 
 // A horizontal rule.
 class Separator : public QFrame {

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -223,6 +224,15 @@ void ListBox::applyColumnWidths() {
     }
 }
 
+// The list shows its visible columns from its left edge, always: it has no
+// sideways scrolling. Without this, making the current cell visible (a click,
+// an arrow key, a drag near the edge) scrolls a column wider than the list to
+// its far end, or onto a hidden column, and every row looks empty.
+void ListBox::updateGeometries() {
+    QTableWidget::updateGeometries();
+    horizontalScrollBar()->setRange(0, 0);
+}
+
 void ListBox::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     applyColumnWidths();
@@ -245,12 +255,24 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     emit DoubleClick();
 }
 
+namespace {
+// The list gets and loses the focus only as the operator moves it between
+// the controls of its window. Another window coming to the front (a dialog,
+// a prompter window) or a popup opening leaves the list the window's focused
+// control, so the buttons that follow the focus keep their states.
+bool movesFocusInsideTheWindow(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+} // namespace
+
 void ListBox::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
-    emit GotFocus();
+    if (movesFocusInsideTheWindow(event))
+        emit GotFocus();
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
     QTableWidget::focusOutEvent(event);
-    emit LostFocus();
+    if (movesFocusInsideTheWindow(event))
+        emit LostFocus();
 }

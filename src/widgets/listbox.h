@@ -55,6 +55,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void updateGeometries() override;
 
 private:
     void applyColumnWidths();

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -44,6 +45,31 @@ TEST_F(ControlwinTest, KeysReachTheKeyMap) {
     QTest::keyClick(win, Qt::Key_5);
     EXPECT_EQ(Globals::myspeed, 5);
     EXPECT_EQ(win->speeddis->text(), QStringLiteral("5"));
+}
+
+TEST_F(ControlwinTest, KeysReachTheKeyMapWhicheverControlHasTheFocus) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        win->rundownlist->AddRow({QString(), QString::fromLatin1(name), QStringLiteral("/nowhere/")});
+    win->rundownlist->setListIndex(1);
+    win->rundownlist->setFocus();
+    // A click on a push button or the Loop box leaves the focus in the list.
+    QTest::mouseClick(win->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(win->LoopBox, Qt::LeftButton);
+    ASSERT_EQ(win->focusWidget(), win->rundownlist);
+
+    // Keys arrive at the focused control; each reaches the key map once.
+    Globals::myrunning = true;
+    QTest::keyClick(win->rundownlist, Qt::Key_Space);
+    EXPECT_FALSE(Globals::myrunning);
+    QTest::keyClick(win->rundownlist, Qt::Key_Space);
+    EXPECT_TRUE(Globals::myrunning);
+    QTest::keyClick(win->rundownlist, Qt::Key_7);
+    EXPECT_EQ(Globals::myspeed, 7);
+    EXPECT_EQ(win->speeddis->text(), QStringLiteral("7"));
+    // The list's own handling still happens: Backspace removes its row.
+    win->rundownlist->setListIndex(1);
+    QTest::keyClick(win->rundownlist, Qt::Key_Backspace);
+    EXPECT_EQ(win->rundownlist->ListCount(), 2);
 }
 
 TEST_F(ControlwinTest, ClickOnTheStatusActsAsTheSpaceBar) {

@@ -207,3 +207,22 @@ TEST_F(ControlwinTest, SecondGetterCallReturnsTheSameOpenWindow) {
     EXPECT_EQ(Controlwin::instance(), win);
     EXPECT_TRUE(win->rundict->HasKey(QStringLiteral("7")));
 }
+
+// No bevel button's caption is cut off: each fits its button's face, wrapped
+// onto two lines where the button is high enough, at its own type size.
+TEST_F(ControlwinTest, EveryBevelCaptionFitsItsButton) {
+    for (BevelButton* button : win->findChildren<BevelButton*>()) {
+        SCOPED_TRACE(button->objectName().toStdString() + " " + button->text().toStdString());
+        const QSize face = button->size() - QSize(4, 4);
+        const FittedCaption caption = fitCaption(button->text(), button->font(), face);
+        const QFontMetrics metrics(caption.font);
+        const QStringList lines = caption.text.split('\n');
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), face.width());
+        EXPECT_LE(lines.size() * metrics.lineSpacing(), face.height());
+        EXPECT_EQ(caption.text.simplified(), button->text().simplified());
+    }
+    const FittedCaption addAtEnd =
+        fitCaption(win->BevelButton5->text(), win->BevelButton5->font(), {106, 36});
+    EXPECT_EQ(addAtEnd.font.pixelSize(), 11) << "a 40-high button wraps rather than shrinking the type";
+}

@@ -184,6 +184,31 @@ TEST_F(ListOpsTest, RemoveReturnsAnExistingScriptSorted) {
     EXPECT_EQ(dialogs.beeps, 0);
 }
 
+// Rows opened from a list file may name scripts that the source list still
+// offers: whatever leaves the order, each script is listed once, and the
+// folder scan knows every name the list holds.
+TEST_F(ListOpsTest, AScriptReturnsToTheSourceListOnlyOnce) {
+    Globals::filelist = std::make_shared<Dictionary>();
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        touch(QString::fromLatin1(name));
+    source({"a.txt", "b.txt", "c.txt", "d.txt"});
+    order({"a.txt", "b.txt", "c.txt"});
+
+    win->rundownlist->setListIndex(0);
+    win->removerundown();
+    EXPECT_EQ(column(win->dirlist, 0), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
+
+    win->rundownlist->setListIndex(0);
+    win->dirlist->setListIndex(3);
+    win->rdreplace(); // b.txt leaves the order, d.txt takes its place
+    EXPECT_EQ(column(win->dirlist, 0), (QStringList{"a.txt", "b.txt", "c.txt"}));
+
+    win->BevelButton3_Action(); // Clear All: d.txt and c.txt come back
+    EXPECT_EQ(column(win->dirlist, 0), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
+    EXPECT_EQ(win->rundownlist->ListCount(), 0);
+    EXPECT_TRUE(Globals::filelist->HasKey(QStringLiteral("d.txt")));
+}
+
 TEST_F(ListOpsTest, ShiftMovesTheRowWithItsMarkerAndStopsAtTheEnds) {
     struct Case {
         int selected;

@@ -41,6 +41,7 @@ void E2ETest::SetUp() {
     root.mkpath("config");
     root.mkpath("runtime");
     root.mkpath("scripts");
+    root.mkpath("home/Documents");
     QFile::setPermissions(root.filePath("runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -66,6 +67,10 @@ QString E2ETest::scriptFolder() const {
     return QDir(m_dir.path()).filePath("scripts");
 }
 
+QString E2ETest::documentsFolder() const {
+    return QDir(m_dir.path()).filePath("home/Documents");
+}
+
 QString E2ETest::writeScript(const QString& name, const QByteArray& text) {
     const QString path = QDir(scriptFolder()).filePath(name);
     QFile file(path);
@@ -82,7 +87,11 @@ bool E2ETest::launch() {
     env.insert("XDG_CONFIG_HOME", root.filePath("config"));
     env.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
     env.insert("ZIR_LOG_FILE", root.filePath("log.txt"));
-    env.insert("ZIR_DIALOGS", "auto");
+    env.insert("HOME", root.filePath("home"));
+    if (m_autoDialogs)
+        env.insert("ZIR_DIALOGS", "auto");
+    else
+        env.remove("ZIR_DIALOGS");
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::MergedChannels);
     m_program.start(ZIR_PROGRAM, {});

@@ -22,6 +22,8 @@ protected:
     // A script file in the script folder; returns its path.
     QString writeScript(const QString& name, const QByteArray& text);
     QString scriptFolder() const;
+    // The documents folder of the program's own home folder.
+    QString documentsFolder() const;
 
     // Starts the program; false when it did not start.
     bool launch();
@@ -53,6 +55,8 @@ protected:
 
     QTemporaryDir m_dir;
     QProcess m_program;
+    // False shows the real dialogs, for tests that drive them with keys.
+    bool m_autoDialogs = true;
 };
 
 // Share of the area's columns that hold anything other than its background

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -76,8 +78,11 @@ TEST_F(ListFileTest, ThreeRowsSaveAsTabbedLinesAndOpenAsTheSameRows) {
     const QString bullet = QStringLiteral("\u2022");
     setOrder(
         {{"", "Weather", "/s/a/", "hidden"}, {"-", "Sports", "/s/b/", ""}, {bullet, "Close", "/s/", ""}});
-    const QString file = path(QStringLiteral("My List"));
-    save(file);
+    // The default name has no extension: the list extension is added, so the
+    // Open dialog's filter finds the list.
+    save(path(QStringLiteral("My List")));
+    const QString file = path(QStringLiteral("My List.pmt"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("My List"))));
 
     EXPECT_EQ(dialogs.fileTitles.back(), QStringLiteral("|My List"));
     EXPECT_EQ(readBytes(file), QByteArray("\tWeather\t/s/a/\n-\tSports\t/s/b/\n") + bullet.toUtf8() +
@@ -97,7 +102,7 @@ TEST_F(ListFileTest, ThreeRowsSaveAsTabbedLinesAndOpenAsTheSameRows) {
 }
 
 TEST_F(ListFileTest, EmptyOrderSavesAnEmptyFileThatOpensAsAnEmptyOrder) {
-    const QString file = path(QStringLiteral("empty"));
+    const QString file = path(QStringLiteral("empty.pmt"));
     save(file);
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(QFile(file).size(), 0);
@@ -111,10 +116,40 @@ TEST_F(ListFileTest, EmptyOrderSavesAnEmptyFileThatOpensAsAnEmptyOrder) {
 }
 
 TEST_F(ListFileTest, SavingReplacesAnExistingFile) {
-    writeBytes(QStringLiteral("old"), "a much longer earlier list\tx\ty\n");
+    writeBytes(QStringLiteral("old.pmt"), "a much longer earlier list\tx\ty\n");
     setOrder({{"", "n", "/f/", ""}});
-    save(path(QStringLiteral("old")));
-    EXPECT_EQ(readBytes(path(QStringLiteral("old"))), QByteArray("\tn\t/f/\n"));
+    save(path(QStringLiteral("old.pmt")));
+    EXPECT_EQ(readBytes(path(QStringLiteral("old.pmt"))), QByteArray("\tn\t/f/\n"));
+}
+
+TEST_F(ListFileTest, ANameWithoutExtensionGetsTheListExtension) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"Morning", "Morning.pmt"}, Case{"Late.pmt", "Late.pmt"},
+                          Case{"notes.v2", "notes.v2"}, Case{".hidden", ".hidden.pmt"}}) {
+        SCOPED_TRACE(c.typed);
+        save(path(QString::fromLatin1(c.typed)));
+        EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(c.written))));
+    }
+}
+
+TEST_F(ListFileTest, DialogsStartInTheLastListFolderElseTheDocumentsFolder) {
+    setOrder({{"", "n", "/f/", ""}});
+    dialogs.files.push_back(QString()); // cancelled: nothing remembered
+    Globals::savelist();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(dialogs.startFolders.back(), QFileInfo(documents).isDir() ? documents : QDir::homePath());
+
+    QDir(folder.path()).mkdir(QStringLiteral("lists"));
+    save(path(QStringLiteral("lists/Morning")));
+    open(path(QStringLiteral("lists/Morning.pmt")));
+    EXPECT_EQ(dialogs.startFolders.back(), path(QStringLiteral("lists")));
+    save(path(QStringLiteral("Evening")));
+    dialogs.files.push_back(QString());
+    Globals::openlist();
+    EXPECT_EQ(dialogs.startFolders.back(), QDir(folder.path()).absolutePath());
 }
 
 TEST_F(ListFileTest, LinesOpenAsRowsWhateverTheirFieldsAndLineEnds) {
@@ -208,7 +243,7 @@ TEST_F(ListFileTest, TheMenuItemsReachSaveAndOpen) {
     dialogs.files.push_back(path(QStringLiteral("via menu")));
     win->menuAction(QStringLiteral("MenuSave"));
     setOrder({});
-    dialogs.files.push_back(path(QStringLiteral("via menu")));
+    dialogs.files.push_back(path(QStringLiteral("via menu.pmt")));
     win->menuAction(QStringLiteral("MenuOpen"));
     EXPECT_EQ(order(3), (Rows{{"", "menu", "/m/"}}));
 }

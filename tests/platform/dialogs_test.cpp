@@ -23,7 +23,7 @@ TEST(AutoDialogs, AnswerTheDefaultButtonAndLogWhatWasShown) {
     platform::Dialogs& dialogs = platform::Dialogs::instance();
     dialogs.messageBox("Unhandled Error0boom");
     EXPECT_EQ(dialogs.ask(question), 1);
-    EXPECT_EQ(dialogs.openFile("Open", "text/promptlist"), QString());
+    EXPECT_EQ(dialogs.openFile("Open", "text/promptlist", "/"), QString());
     EXPECT_EQ(dialogs.selectFolder("Folder", "/"), QString());
 
     qunsetenv("ZIR_DIALOGS");

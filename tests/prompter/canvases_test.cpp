@@ -42,6 +42,29 @@ TEST_F(Canvases, ColourModes) {
     EXPECT_GT(share(name->namepict, qRgb(255, 255, 255)), 0.5);
 }
 
+// Rows from the first to the last that hold any text colour.
+int inkedHeight(const QImage& image, QRgb text) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (text & 0xFFFFFF)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+TEST_F(Canvases, TheHeaderNameKeepsItsDescenders) {
+    // The header's name canvas is 32 high; a tall one cuts nothing off.
+    std::unique_ptr<mynamecanvas> header(sized<mynamecanvas>({329, 32}));
+    std::unique_ptr<mynamecanvas> tall(sized<mynamecanvas>({329, 80}));
+    header->update("gypsy.txt", "");
+    tall->update("gypsy.txt", "");
+    EXPECT_EQ(inkedHeight(header->namepict, qRgb(255, 255, 255)),
+              inkedHeight(tall->namepict, qRgb(255, 255, 255)));
+}
+
 TEST_F(Canvases, MirrorOneMirrorsPixelForPixel) {
     for (int mode : {0, 1}) {
         std::unique_ptr<myclockcanvas> plain(sized<myclockcanvas>({176, 34}));

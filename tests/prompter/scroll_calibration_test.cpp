@@ -107,8 +107,13 @@ TEST(CalibrationSearch, Decisions) {
         int nextDelay, nextLast;
     };
     const Case cases[] = {
-        {9, 218, 250, Outcome::Finished, 218, 250}, {12, 0, 0, Outcome::GaveUp, 0, 0},
-        {3, 0, 250, Outcome::NextPass, 500, 0},     {3, 500, 0, Outcome::NextPass, 250, 0},
+        {9, 218, 250, Outcome::Finished, 218, 250},
+        {12, 0, 0, Outcome::GaveUp, 0, 0},
+        {3, 0, 250, Outcome::NextPass, 500, 0},
+        // Even the longest delay finishes a pass too soon: the field is too
+        // short to calibrate on, and the search gives up instead of cycling.
+        {3, 500, 0, Outcome::GaveUp, 500, 0},
+        {3, 250, 500, Outcome::NextPass, 375, 500},
         {11, 125, 250, Outcome::NextPass, 62, 125}, // a slow pass halves even below a fast delay
     };
     for (const Case& c : cases) {

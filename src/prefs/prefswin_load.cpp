@@ -1,0 +1,134 @@
+// Loading the form from the running state. Nothing here writes a setting:
+// the handlers are connected only after the loading, so the selections made
+// here reach no handler, and values the popups do not offer are kept.
+#include "prefs/prefswin.h"
+
+#include "app/globals.h"
+#include "app/systemtype.h"
+#include "prefs/prefscontrols.h"
+#include "prompter/promptwin.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+int attachedMonitors() {
+    return int(QGuiApplication::screens().size());
+}
+
+} // namespace
+
+// Selects the row showing the number; a number the popup does not offer
+// (from a hand-edited file) gets a row of its own in numeric order, so OK
+// stores it back unchanged.
+void Prefswin::selectValue(QComboBox* popup, int value) {
+    const QString text = QString::number(value);
+    int row = popup->findText(text);
+    if (row < 0) {
+        row = 0;
+        while (row < popup->count() && popup->itemText(row).toInt() < value)
+            ++row;
+        popup->insertItem(row, text);
+    }
+    popup->setCurrentIndex(row);
+}
+
+void Prefswin::fillFonts() {
+    // Every installed family is offered.
+    const QStringList families = QFontDatabase::families();
+    FontPop->addItems(families);
+    DividerFontPop->addItems(families);
+    FontPop->setCurrentIndex(-1);
+    DividerFontPop->setCurrentIndex(-1);
+    for (int i = 0; i < families.size(); ++i) {
+        if (FontPop->currentIndex() < 0 && families[i].compare(Globals::myfontname, Qt::CaseInsensitive) == 0)
+            FontPop->setCurrentIndex(i);
+        if (DividerFontPop->currentIndex() < 0 &&
+            families[i].compare(Globals::mydivfontname, Qt::CaseInsensitive) == 0)
+            DividerFontPop->setCurrentIndex(i);
+    }
+}
+
+void Prefswin::showMonitorColumns() {
+    const int attached = attachedMonitors();
+    for (size_t i = 0; i < 3; ++i) {
+        const bool shown = int(i) < attached;
+        monsetup_dis[i]->setVisible(shown);
+        monmirror_bt[i]->setVisible(shown);
+        monwb_bt[i]->setVisible(shown);
+        moncontrol_bt[i]->setVisible(shown);
+        MonPrompt_bt[i]->setVisible(shown);
+        MonRes_pop[i]->setVisible(shown);
+    }
+}
+
+void Prefswin::getprefs() {
+    using namespace Globals;
+    PromptWin* pw = PromptWin::instance();
+    const QRect field = pw->Canvas1->geometry();
+    Dis[0]->setText(QString::number(field.left()));
+    Dis[1]->setText(QString::number(field.width()));
+    Dis[2]->setText(QString::number(field.top()));
+    Dis[3]->setText(QString::number(field.height()));
+    CDis[0]->setText(QString::number(pw->timefield->y()));
+    CDis[1]->setText(QString::number(pw->timefield->x()));
+
+    selectValue(Thread_pop, g_threadpriority);
+    QDCheckbox->setChecked(usequickdraw);
+    AnchorCheckbox->setChecked(anchornameonly);
+    useanchorrolesCB->setChecked(useanchornamesfromroles);
+    RemoveCRS_CB->setChecked(removecrs);
+    ClockOnOFF_CB->setChecked(ClockOnOFF);
+    showprogress_cb->setChecked(showprogress);
+    showdividers_cb->setChecked(usenamedivider);
+    selectValue(minmon_pop, g_minmons);
+    AllCaps_CB->setChecked(makeallcaps);
+    ShowBlockPage_CB->setChecked(showblockpage);
+    zeropause_cb->setChecked(zeroispause);
+    forcenumlock_cb->setChecked(forcenumlock);
+    HideSCText_cb->setChecked(hidesctext);
+    warnonstartup_cb->setChecked(g_warnonstartup);
+    forcemon_cb->setChecked(g_enforcescreens);
+
+    if (!rootfolder.isEmpty())
+        rootfolderdis->setText(QDir(rootfolder).absolutePath());
+
+    // The popup shows the nearest offered type; the running type itself is
+    // left as it is (a stored "Database" stays "Database").
+    const SystemType type = systemtypes::parse(systemtype);
+    if (type == SystemType::Database || type == SystemType::VudIred || type == SystemType::ZirNcs) {
+        SysPop->setCurrentIndex(2);
+        PP->setValue(1);
+    } else if (type == SystemType::Folder) {
+        PP->setValue(0);
+        SysPop->setCurrentIndex(1);
+    } else {
+        PP->setValue(0);
+        SysPop->setCurrentIndex(0);
+    }
+    // Filled in every type, so switching to a newsroom type and OK keeps
+    // the servers.
+    mysqliped->setText(mysqlip);
+    mysqlported->setText(QString::number(mysqlport));
+    myrelayiped->setText(myrelayip);
+    myrelayported->setText(QString::number(myrelayport));
+
+    fillFonts();
+    selectValue(SizePop, myfontsize);
+    selectValue(DividerSizePop, mydivfontsize);
+
+    showMonitorColumns();
+    mydivbkcolorpk->setcolor(mydivbkgndcolor);
+    mydivtextcolorpk->setcolor(mydivfontcolor);
+    AutoRefreshCheck->setChecked(autorefresh);
+    HideBrackets_cb->setChecked(hidebracketedtext);
+    SysID_dis->setText(SysID);
+    setspeedlist();
+}

@@ -1,0 +1,190 @@
+// OK: the form is checked, copied into the shared state and stored key by
+// key in a fixed order, the preferences file is rewritten, and the speed
+// table, the window placement and the control window's system display are
+// applied again.
+#include "prefs/prefswin.h"
+
+#include "app/globals.h"
+#include "app/prefkeys.h"
+#include "app/systemtype.h"
+#include "platform/dialogs.h"
+#include "prefs/prefscontrols.h"
+#include "prefs/prefsstore.h"
+#include "prefs/prefsvalues.h"
+#include "prompter/promptwin.h"
+#include "screens/ascreen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+using prefkeys::Key;
+
+QString key(Key k) {
+    return prefkeys::writtenName(k);
+}
+
+// The types that take the database and relay servers from the form.
+bool isNewsroomType(const QString& type) {
+    const SystemType t = systemtypes::parse(type);
+    return t == SystemType::Database || t == SystemType::VudIred || t == SystemType::ZirNcs;
+}
+
+QString cellText(const QTableWidget* list, int row, int column) {
+    const QTableWidgetItem* item = list->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The cells of one column joined by ",".
+QString joinColumn(const QTableWidget* list, int column) {
+    QString joined;
+    for (int row = 0; row < list->rowCount(); ++row)
+        joined += cellText(list, row, column) + QLatin1Char(',');
+    joined.chop(1);
+    return joined;
+}
+
+} // namespace
+
+QString Prefswin::problemWithForm() const {
+    using namespace prefs;
+    if (isNewsroomType(Globals::systemtype)) {
+        const std::pair<QLineEdit*, QString> ports[] = {{mysqlported, QStringLiteral("Server Port")},
+                                                        {myrelayported, QStringLiteral("Relay Port")}};
+        for (const auto& [field, name] : ports)
+            if (!isPort(field->text()))
+                return refusedPort(name);
+        const std::pair<QLineEdit*, QString> hosts[] = {{mysqliped, QStringLiteral("Server IP")},
+                                                        {myrelayiped, QStringLiteral("Relay IP")}};
+        for (const auto& [field, name] : hosts)
+            if (hasLineBreak(field->text()))
+                return refusedLineBreak(name);
+    }
+    const QString columns[] = {QStringLiteral("Move"), QStringLiteral("Delay")};
+    for (int row = 0; row < speedlist->rowCount(); ++row)
+        for (int column = 0; column < 2; ++column)
+            if (!isSpeedCell(cellText(speedlist, row, column)))
+                return refusedSpeedCell(columns[column], row);
+    if (hasLineBreak(Globals::rootfolder))
+        return refusedLineBreak(QStringLiteral("Root Folder"));
+    if (hasLineBreak(Globals::systemtype))
+        return refusedLineBreak(QStringLiteral("System Type"));
+    if (hasLineBreak(m_pendingFont) || hasLineBreak(m_pendingDividerFont))
+        return refusedLineBreak(QStringLiteral("Font"));
+    if (hasLineBreak(SysID_dis->text()))
+        return refusedLineBreak(QStringLiteral("System ID"));
+    return {};
+}
+
+bool Prefswin::setprefs() {
+    using namespace Globals;
+    applyTypedPositions();
+    const QString problem = problemWithForm();
+    if (!problem.isEmpty()) {
+        platform::Dialogs::instance().messageBox(problem);
+        return false;
+    }
+    PrefsStore& store = PrefsStore::active();
+    const Appliers& apply = appliers();
+    PromptWin* pw = PromptWin::instance();
+
+    const QRect field = pw->Canvas1->geometry();
+    store.SetPrefNumber(key(Key::PromptWindowLeft), field.left());
+    store.SetPrefNumber(key(Key::PromptWindowWidth), field.width());
+    store.SetPrefNumber(key(Key::PromptWindowTop), field.top());
+    store.SetPrefNumber(key(Key::PromptWindowHeight), field.height());
+    showborder = false;
+    g_minmons = prefs::leadingNumber(minmon_pop->currentText());
+    store.SetPrefNumber(key(Key::MinimumMonitors), g_minmons);
+    g_threadpriority = prefs::leadingNumber(Thread_pop->currentText());
+    store.SetPrefNumber(key(Key::ThreadPriority), g_threadpriority);
+    mymoves = joinColumn(speedlist, 0);
+    mydelays = joinColumn(speedlist, 1);
+    store.SetPrefString(key(Key::SpeedMoves), mymoves);
+    store.SetPrefString(key(Key::SpeedDelays), mydelays);
+    removecrs = RemoveCRS_CB->isChecked();
+    store.SetPrefBoolean(key(Key::RemoveCRs), removecrs);
+    store.SetPrefBoolean(key(Key::ClockOnOff), ClockOnOFF);
+    apply.setupspeeds();
+    makeallcaps = AllCaps_CB->isChecked();
+    store.SetPrefBoolean(key(Key::MakeAllCaps), makeallcaps);
+    showblockpage = ShowBlockPage_CB->isChecked();
+    store.SetPrefBoolean(key(Key::ShowBlockPageNumbers), showblockpage);
+    store.SetPrefNumber(key(Key::ClockTop), pw->timefield->y());
+    store.SetPrefNumber(key(Key::ClockLeft), pw->timefield->x());
+    if (!systemtype.isEmpty()) {
+        store.SetPrefString(key(Key::SystemType), systemtype);
+        if (isNewsroomType(systemtype)) {
+            store.SetPrefString(key(Key::MySqlServerIp), mysqliped->text());
+            mysqlip = mysqliped->text();
+            store.SetPrefNumber(key(Key::MySqlPort), prefs::leadingNumber(mysqlported->text()));
+            mysqlport = prefs::leadingNumber(mysqlported->text());
+            store.SetPrefString(key(Key::RelayServerIp), myrelayiped->text());
+            myrelayip = myrelayiped->text();
+            store.SetPrefNumber(key(Key::RelayPort), prefs::leadingNumber(myrelayported->text()));
+            myrelayport = prefs::leadingNumber(myrelayported->text());
+        }
+    }
+    store.SetPrefFolderItem(key(Key::ScriptsRootFolder), rootfolder);
+    if (!m_pendingFont.isEmpty()) {
+        store.SetPrefString(key(Key::FontType), m_pendingFont);
+        myfontname = m_pendingFont;
+    }
+    myfontsize = prefs::leadingNumber(SizePop->currentText());
+    store.SetPrefNumber(key(Key::FontSize), myfontsize);
+    apply.setfontparams();
+    usenamedivider = showdividers_cb->isChecked();
+    store.SetPrefBoolean(key(Key::UseNameDividers), usenamedivider);
+    if (!m_pendingDividerFont.isEmpty()) {
+        store.SetPrefString(key(Key::DivFontType), m_pendingDividerFont);
+        mydivfontname = m_pendingDividerFont;
+    }
+    mydivfontsize = prefs::leadingNumber(DividerSizePop->currentText());
+    store.SetPrefNumber(key(Key::DivFontSize), mydivfontsize);
+    autorefresh = AutoRefreshCheck->isChecked();
+    store.SetPrefBoolean(key(Key::AutoRefresh), autorefresh);
+    for (size_t i = 0; i < 3 && i < myscreens.size() && myscreens[i]; ++i) {
+        const ascreen& d = *myscreens[i];
+        const int n = int(i) + 1;
+        store.SetPrefNumber(prefkeys::name(Key::ScreenControl, n), d.control);
+        store.SetPrefNumber(prefkeys::name(Key::ScreenPrompt, n), d.prompt);
+        store.SetPrefNumber(prefkeys::name(Key::ScreenMirror, n), d.mirror);
+        store.SetPrefNumber(prefkeys::name(Key::ScreenMode, n), d.mode);
+        store.SetPrefNumber(prefkeys::name(Key::IdealWidth, n), d.idealwidth);
+        store.SetPrefNumber(prefkeys::name(Key::IdealHeight, n), d.idealheight);
+        store.SetPrefNumber(prefkeys::name(Key::IdealDepth, n), d.idealdepth);
+    }
+    anchornameonly = AnchorCheckbox->isChecked();
+    store.SetPrefBoolean(key(Key::AnchorNameOnly), anchornameonly);
+    useanchornamesfromroles = useanchorrolesCB->isChecked();
+    store.SetPrefBoolean(key(Key::UseAnchorNameFromRoles), useanchornamesfromroles);
+    usequickdraw = QDCheckbox->isChecked();
+    store.SetPrefBoolean(key(Key::UseQuickdraw), false);
+    hidebracketedtext = HideBrackets_cb->isChecked();
+    store.SetPrefBoolean(key(Key::HideBracketedText), hidebracketedtext);
+    hidesctext = HideSCText_cb->isChecked();
+    store.SetPrefBoolean(key(Key::HideSuperClipText), hidesctext);
+    showprogress = showprogress_cb->isChecked();
+    store.SetPrefBoolean(key(Key::ShowProgressbar), showprogress);
+    store.SetPrefColor(key(Key::DividerBackground), mydivbkgndcolor);
+    store.SetPrefColor(key(Key::DividerTextColor), mydivfontcolor);
+    zeroispause = zeropause_cb->isChecked();
+    store.SetPrefBoolean(key(Key::ZeroIsPause), zeroispause);
+    forcenumlock = forcenumlock_cb->isChecked();
+    store.SetPrefBoolean(key(Key::ForceNumLock), forcenumlock);
+    g_warnonstartup = warnonstartup_cb->isChecked();
+    store.SetPrefBoolean(key(Key::WarnOnStartup), g_warnonstartup);
+    g_enforcescreens = forcemon_cb->isChecked();
+    store.SetPrefBoolean(key(Key::ForceScreenResolutions), g_enforcescreens);
+    SysID = SysID_dis->text();
+    store.SetPrefString(key(Key::SystemId), SysID);
+    store.WritePrefsFile();
+    apply.setupscreens();
+    apply.setsystemdisplay();
+    close();
+    return true;
+}

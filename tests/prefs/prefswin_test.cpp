@@ -1,0 +1,315 @@
+// The preferences window on the offscreen platform: what opening it
+// changes (nothing), what OK stores and in which order, and what OK refuses.
+#include "app/globals.h"
+#include "platform/dialogs.h"
+#include "prefs/prefscontrols.h"
+#include "prefs/prefsstore.h"
+#include "prefs/prefswin.h"
+#include "prompter/promptwin.h"
+#include "screens/ascreen.h"
+#include "screens/initscreens.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records every store call as "Kind key=value", and "write" for the file.
+class RecordingStore : public PrefsStore {
+public:
+    void SetPrefString(const QString& k, const QString& v) override { calls << "String " + k + "=" + v; }
+    void SetPrefNumber(const QString& k, int v) override {
+        calls << "Number " + k + "=" + QString::number(v);
+    }
+    void SetPrefBoolean(const QString& k, bool v) override {
+        calls << "Boolean " + k + "=" + (v ? "true" : "false");
+    }
+    void SetPrefColor(const QString& k, Color v) override {
+        calls << "Color " + k + "=" + QString::number(v);
+    }
+    void SetPrefFolderItem(const QString& k, const FolderItem& v) override {
+        calls << "Folder " + k + "=" + v;
+    }
+    void WritePrefsFile() override { calls << "write"; }
+
+    QString valueOf(const QString& key) const {
+        for (const QString& c : calls) {
+            const int at = c.indexOf(' ');
+            if (c.mid(at + 1).section('=', 0, 0) == key)
+                return c.section('=', 1);
+        }
+        return "<not set>";
+    }
+    int indexOf(const QString& prefix) const {
+        for (int i = 0; i < calls.size(); ++i)
+            if (calls[i].startsWith(prefix))
+                return i;
+        return -1;
+    }
+    QStringList calls;
+};
+
+class PrefswinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        closeWindow();
+        Globals::resetToLoadValues();
+        Globals::initscreens();
+        Globals::systemtype = "Standard";
+        Globals::mymoves = "0,1,1,1,1,2,3,4,5,6,7";
+        Globals::mydelays = "0,10000,5000,2500,0,0,0,0,0,0,0";
+        Globals::myfontsize = 36;
+        Globals::mydivfontsize = 18;
+        Globals::g_threadpriority = 5;
+        Globals::g_minmons = 1;
+        Globals::SysID = "1";
+        Globals::mysqlip = "db.example";
+        Globals::mysqlport = 3306;
+        Globals::myrelayip = "relay.example";
+        Globals::myrelayport = 2115;
+        PrefsStore::install(&store);
+        platform::Dialogs::install(&dialogs);
+        auto& a = Prefswin::appliers();
+        saved = a;
+        a.setupspeeds = [this] { store.calls << "apply setupspeeds"; };
+        a.setfontparams = [this] { store.calls << "apply setfontparams"; };
+        a.setupscreens = [this] { store.calls << "apply setupscreens"; };
+        a.setsystemdisplay = [this] { store.calls << "apply setsystemdisplay"; };
+    }
+    void TearDown() override {
+        closeWindow();
+        Prefswin::appliers() = saved;
+        PrefsStore::install(nullptr);
+        platform::Dialogs::install(nullptr);
+        Globals::resetToLoadValues();
+    }
+    static void closeWindow() {
+        if (Prefswin::exists())
+            Prefswin::instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    RecordingStore store;
+    platform::ScriptedDialogs dialogs;
+    Prefswin::Appliers saved;
+};
+
+TEST_F(PrefswinTest, OpeningAndCancellingChangesNoSetting) {
+    struct Case {
+        const char* stored;
+        int shownRow;
+        int page;
+    };
+    const Case cases[] = {
+        {"Database", 2, 1}, {"VUD Ired", 2, 1}, {"STANDARD", 0, 0}, {"folder", 1, 0}, {"Mystery", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Globals::systemtype = c.stored;
+        Globals::myfontsize = 20; // not among the size rows
+        Globals::g_threadpriority = 12;
+        Globals::myscreens[0]->idealwidth = 800;
+        Globals::myscreens[0]->idealheight = 600;
+        Globals::tempfont.clear();
+        Prefswin* win = Prefswin::instance();
+        EXPECT_EQ(win->SysPop->currentIndex(), c.shownRow);
+        EXPECT_EQ(win->PP->Value(), c.page);
+        EXPECT_EQ(win->SizePop->currentText(), "20");
+        EXPECT_EQ(win->Thread_pop->currentText(), "12");
+        EXPECT_EQ(win->mysqliped->text(), "db.example") << "server fields are filled in every type";
+        win->PushButton2->click();
+        closeWindow();
+        EXPECT_EQ(Globals::systemtype, c.stored);
+        EXPECT_EQ(Globals::myscreens[0]->idealwidth, 800);
+        EXPECT_TRUE(Globals::tempfont.isEmpty());
+        EXPECT_TRUE(store.calls.isEmpty());
+        EXPECT_FALSE(Prefswin::exists());
+    }
+}
+
+TEST_F(PrefswinTest, OkStoresEveryKeyInOrderThenWritesAndApplies) {
+    Globals::systemtype = "ZIR NCS";
+    Prefswin* win = Prefswin::instance();
+    ASSERT_TRUE(win->setprefs());
+    const QStringList& c = store.calls;
+    // The file is written after every key and before the placement and the
+    // control window's display; the speed arrays are rebuilt in the middle.
+    const QStringList order = {
+        "Number Prompt Window Left",  "Number Minimum Monitors", "String My Speed Moves",
+        "Boolean ClockONOFF",         "apply setupspeeds",       "Number Clock Top",
+        "String System Type",         "String MYSQL SERVER IP",  "Number RELAY Port",
+        "Folder Scripts Root Folder", "Number FontSize",         "apply setfontparams",
+        "Number ScreenControl1",      "Number Ideal Depth3",     "Boolean Use Quickdraw",
+        "Color Divider Background",   "String System ID",        "write",
+        "apply setupscreens",         "apply setsystemdisplay"};
+    int last = -1;
+    for (const QString& step : order) {
+        const int at = store.indexOf(step);
+        EXPECT_GT(at, last) << step.toStdString();
+        last = at;
+    }
+    EXPECT_EQ(c.last(), "apply setsystemdisplay");
+    EXPECT_EQ(store.valueOf("MYSQL Port"), "3306");
+    EXPECT_EQ(store.valueOf("Use Quickdraw"), "false");
+    EXPECT_EQ(store.valueOf("System ID"), "1");
+    EXPECT_EQ(store.valueOf("FontSize"), "36");
+    EXPECT_EQ(store.valueOf("FontType"), "<not set>") << "no font was picked";
+    EXPECT_EQ(c.filter("ScreenControl").size() + c.filter("Ideal Width").size(), 6);
+    EXPECT_FALSE(Prefswin::exists());
+}
+
+TEST_F(PrefswinTest, OkRefusesBadValuesNamingTheFieldAndStaysOpen) {
+    struct Case {
+        const char* what;
+        std::function<void(Prefswin*)> edit;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"port 0", [](Prefswin* w) { w->mysqlported->setText("0"); }, "Server Port"},
+        {"port too high", [](Prefswin* w) { w->myrelayported->setText("70000"); }, "Relay Port"},
+        {"port with letters", [](Prefswin* w) { w->mysqlported->setText("33x"); }, "Server Port"},
+        {"speed cell with a comma", [](Prefswin* w) { w->speedlist->item(3, 0)->setText("2,3"); }, "Move"},
+        {"empty speed cell", [](Prefswin* w) { w->speedlist->item(2, 1)->setText(""); }, "Delay"},
+        {"line break in a host", [](Prefswin* w) { w->mysqliped->setText("a\nb"); }, "Server IP"},
+    };
+    Globals::systemtype = "ZIR NCS";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        store.calls.clear();
+        Prefswin* win = Prefswin::instance();
+        c.edit(win);
+        EXPECT_FALSE(win->setprefs());
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages[0].contains(c.named)) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(store.calls.isEmpty());
+        EXPECT_TRUE(Prefswin::exists());
+        closeWindow();
+    }
+    // A delay with the half a calibration writes is a number, not a fault.
+    Globals::mydelays = "0,430,215,107.5,0,0,0,0,0,0,0";
+    EXPECT_TRUE(Prefswin::instance()->setprefs());
+    EXPECT_EQ(store.valueOf("My Speed Delays"), "0,430,215,107.5,0,0,0,0,0,0,0");
+}
+
+TEST_F(PrefswinTest, OkAppliesAPositionTypedIntoAFieldThatKeptTheFocus) {
+    Prefswin* win = Prefswin::instance();
+    PromptWin::instance()->Canvas1->setGeometry(20, 50, 540, 430);
+    win->Dis[0]->setText("44");
+    win->CDis[1]->setText("31");
+    ASSERT_TRUE(win->setprefs());
+    EXPECT_EQ(store.valueOf("Prompt Window Left"), "44");
+    EXPECT_EQ(store.valueOf("Clock Left"), "31");
+    EXPECT_EQ(PromptWin::instance()->Canvas1->x(), 44);
+}
+
+TEST_F(PrefswinTest, PendingFontAndSizeDieWithCancel) {
+    Prefswin* win = Prefswin::instance();
+    ASSERT_GT(win->FontPop->count(), 1);
+    win->FontPop->setCurrentIndex(win->FontPop->count() - 1);
+    win->SizePop->setCurrentIndex(0);
+    win->PushButton2->click();
+    closeWindow();
+    win = Prefswin::instance();
+    EXPECT_TRUE(win->pendingFont().isEmpty());
+    EXPECT_EQ(win->SizePop->currentText(), "36");
+    ASSERT_TRUE(win->setprefs());
+    EXPECT_EQ(store.valueOf("FontType"), "<not set>");
+    EXPECT_EQ(store.valueOf("FontSize"), "36");
+}
+
+TEST_F(PrefswinTest, PositionEditorsMoveTheFieldLiveAndDefaultResetsIt) {
+    PromptWin* pw = PromptWin::instance();
+    pw->resize(640, 480);
+    pw->Canvas1->setGeometry(20, 50, 540, 430);
+    Prefswin* win = Prefswin::instance();
+    win->UpButton[0]->click();
+    EXPECT_EQ(win->Dis[0]->text(), "21");
+    EXPECT_EQ(pw->Canvas1->x(), 21);
+    EXPECT_EQ(pw->Pointer->x(), 21 + 540 + 5);
+    win->Dis[3]->setText("");
+    win->Dis_LostFocus(3);
+    EXPECT_EQ(pw->Canvas1->height(), 0);
+    EXPECT_EQ(win->Dis[3]->text(), "");
+    const int clockTop = pw->timefield->y();
+    win->CDownButton[0]->click();
+    EXPECT_EQ(pw->timefield->y(), clockTop - 1);
+    // The key filter lets digits and backspace through only.
+    EXPECT_FALSE(win->Dis_KeyDown(0, "7"));
+    EXPECT_FALSE(win->Dis_KeyDown(0, "\b"));
+    for (const char* k : {"-", ".", "a", ""})
+        EXPECT_TRUE(win->CDis_KeyDown(1, k)) << k;
+    win->BevelButton3->click();
+    EXPECT_EQ(pw->Canvas1->geometry(), QRect(20, 50, 540, 430));
+    EXPECT_EQ(win->Dis[1]->text(), "540");
+    // Cancel keeps the live edits.
+    win->UpButton[2]->click();
+    win->PushButton2->click();
+    EXPECT_EQ(pw->Canvas1->y(), 51);
+}
+
+TEST_F(PrefswinTest, AnyCloseClearsTheBorderHighlight) {
+    Prefswin* win = Prefswin::instance();
+    win->CheckBox2->click();
+    EXPECT_TRUE(Globals::showborder);
+    win->PushButton2->click();
+    EXPECT_FALSE(Globals::showborder);
+}
+
+TEST_F(PrefswinTest, SpeedDefaultRefillsTheListAndOkStoresIt) {
+    Prefswin* win = Prefswin::instance();
+    EXPECT_EQ(win->speedlist->rowCount(), 11);
+    win->SpeedResetBT->click();
+    EXPECT_EQ(Globals::mydelays, "400,400,200,100,0,0,0,0,0,0,0");
+    EXPECT_EQ(win->speedlist->item(0, 1)->text(), "400");
+    Globals::mymoves = "1,2,3";
+    Globals::mydelays = "10,20";
+    win->setspeedlist();
+    ASSERT_EQ(win->speedlist->rowCount(), 3);
+    EXPECT_EQ(win->speedlist->item(2, 1)->text(), "");
+}
+
+TEST_F(PrefswinTest, SystemIdArrowsWrap) {
+    Prefswin* win = Prefswin::instance();
+    const struct {
+        const char* from;
+        bool up;
+        const char* to;
+    } cases[] = {{"10", true, "0"}, {"0", true, "1"},  {"1", false, "10"},  {"0", false, "10"},
+                 {"2", false, "1"}, {"15", true, "0"}, {"15", false, "14"}, {"-5", true, "-4"},
+                 {"", true, "1"},   {"x", false, "10"}};
+    for (const auto& c : cases) {
+        win->SysID_dis->setText(c.from);
+        c.up ? win->UpDownArrows1_Up() : win->UpDownArrows1_Down();
+        EXPECT_EQ(win->SysID_dis->text(), c.to) << c.from << (c.up ? " up" : " down");
+    }
+}
+
+TEST_F(PrefswinTest, MonitorButtonsEditTheDescriptorsAtOnce) {
+    Prefswin* win = Prefswin::instance();
+    Globals::myscreens[0]->mode = 1;
+    win->monwb_bt[1]->click();
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Globals::myscreens[size_t(k)]->mode, 1);
+        EXPECT_EQ(win->monwb_bt[size_t(k)]->text(), "Black on White");
+    }
+    const char* prompts[] = {"Prompt Win", "Prompt FS", "Prompt Off"};
+    for (const char* caption : prompts) {
+        win->MonPrompt_bt[2]->click();
+        EXPECT_EQ(win->MonPrompt_bt[2]->text(), caption);
+    }
+    win->moncontrol_bt[0]->click();
+    win->moncontrol_bt[2]->click();
+    EXPECT_EQ(Globals::myscreens[0]->control, 0);
+    EXPECT_EQ(Globals::myscreens[2]->control, 1);
+    EXPECT_EQ(win->moncontrol_bt[0]->text(), "Control Off");
+    win->monmirror_bt[1]->click();
+    EXPECT_EQ(Globals::myscreens[1]->mirror, 1);
+    EXPECT_EQ(win->monmirror_bt[1]->text(), "Mirror On");
+}
+
+} // namespace
