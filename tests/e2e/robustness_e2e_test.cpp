@@ -72,14 +72,19 @@ TEST_F(Robustness, AFifoInTheScriptFolderIsRefusedAndTheRunGoesOn) {
                 {"Warn On Startup", "false"},
                 {"My Speed Moves", "0,1,1,1,1,2,3,4,5,10,10"},
                 {"My Speed Delays", "0,10000,5000,2500,0,0,0,0,0,0,0"}});
+    // The folder is listed in name order, and this last file is logged as no
+    // script: once it is, both scripts are in the source list.
+    writeScript("zz.bin", "not a script");
     ASSERT_TRUE(launch());
     const QString control = controlWindow();
     ASSERT_FALSE(control.isEmpty());
+    ASSERT_TRUE(waitForLog("ZIR Prompter: Not a script file, text/plain "));
     key(control, "ctrl+t");
     key(control, "ctrl+p");
     ASSERT_TRUE(waitForLog("Starting Thread Run"));
     key(window("ZIR Prompt"), "9");
-    EXPECT_TRUE(waitForLog("Dialog: Script \"x.txt\" was not read: it is not a regular file.", 1, 30000));
+    EXPECT_TRUE(waitForLog("Dialog: Script \"x.txt\" was not read: it is not a regular file.", 1, 30000))
+        << logLines().join('\n').toStdString();
     EXPECT_TRUE(waitForLog("End Tread", 1, 30000));
 }
 
