@@ -9,7 +9,7 @@ using ImagePair = std::array<QImage, 2>;
 // definitions and resetToLoadValues are both made from this list.
 #define ZIR_GLOBALS(X)                                                                                       \
     X(std::shared_ptr<platform::NamedMutex>, mymutex, {})                                                    \
-    X(bool, myrunning, false)                                                                                \
+    X(RunFlag, myrunning, false)                                                                             \
     X(bool, mygoing, false)                                                                                  \
     X(int, curpos, 0)                                                                                        \
     X(int, currentbuffer, 0)                                                                                 \

@@ -5,6 +5,7 @@
 // main loop and from the cooperative threads alike; nothing is locked.
 
 #include "app/basictypes.h"
+#include "app/runflag.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -26,7 +27,7 @@ namespace Globals {
 
 // Process and run state
 extern std::shared_ptr<platform::NamedMutex> mymutex;
-extern bool myrunning;
+extern RunFlag myrunning;
 extern bool mygoing;
 extern int curpos;
 extern int currentbuffer;

@@ -60,6 +60,8 @@ std::vector<Entry> buildTable() {
         {K::DividerTextColor, s("Divider Text Color"), F::Color, Computed{}},
         {K::MySqlServerIp, s("MySQL Server IP"), F::Text, s("localhost"), false, s("MYSQL SERVER IP")},
         {K::MySqlPort, s("MYSQL Port"), F::Number, 3306},
+        // The newsroom account's password: never logged, shown or written by the program.
+        {K::MySqlPassword, s("MySQL Password"), F::Text, s("tulpa")},
         {K::RelayServerIp, s("Relay Server IP"), F::Text, s("localhost"), false, s("RELAY SERVER IP")},
         {K::RelayPort, s("Relay Port"), F::Number, 2115, false, s("RELAY Port")},
         {K::SystemId, s("System ID"), F::Text, s("1")},

@@ -68,6 +68,7 @@ enum class Key {
     // Newsroom link
     MySqlServerIp,
     MySqlPort,
+    MySqlPassword,
     RelayServerIp,
     RelayPort,
     SystemId,

@@ -118,15 +118,16 @@ void Controlwin::Event_Deactivate() {
     if (Globals::myrunning)
         return;
     // Lets a paused scroll thread and the folder watcher see a moving prompter
-    // for a few ticks while the operator switches windows.
-    Globals::myrunning = true;
+    // for a few ticks while the operator switches windows. A start or an
+    // un-pause that comes in meanwhile holds: only the raise itself ends.
+    Globals::myrunning.raiseBriefly();
     const auto& clock = platform::Clock::instance();
     const auto start = clock.ticks();
     while (clock.ticks() - start <= 3) {
         QCoreApplication::processEvents();
         platform::yieldNow();
     }
-    Globals::myrunning = false;
+    Globals::myrunning.endBriefRaise();
 }
 
 void Controlwin::LittleArrows1_Up() {
@@ -143,10 +144,15 @@ void Controlwin::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
+// The deactivation handler runs the event loop for a few ticks. Run inside
+// the window system's activation of another window, that loop could delete
+// the very window being activated (a closed preferences window waiting for
+// deletion) while Qt still uses it, so the handler runs just after.
 void Controlwin::changeEvent(QEvent* event) {
     AsyncDragWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        Event_Deactivate();
+        QMetaObject::invokeMethod(
+            this, [this] { Event_Deactivate(); }, Qt::QueuedConnection);
 }
 
 void Controlwin::resizeEvent(QResizeEvent* event) {

@@ -285,7 +285,7 @@ public:
     void doautopage(int value);
     void initstyles();
     void initrow(int row);
-    void setcellstate(int row, int column, const QString& state, bool flag);
+    void setcellstate(int column, int row, const QString& letter, bool settext);
     void showcelltrigger(int row, const QString& field);
     void doskip();
     void setskip(bool skip);

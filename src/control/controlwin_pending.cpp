@@ -1,20 +1,9 @@
-// Members of the control window for the database script source and the
-// newsroom link, which are not built yet. They do nothing, so the folder
-// modes run and the newsroom pages stay empty.
+// Members of the control window for the relay link and rundown navigation,
+// which are not built yet. They do nothing, so the folder modes run and a
+// newsroom rundown is shown but not played.
 #include "control/controlwin.h"
 
-// the database script source
-void Controlwin::EdFilterPop_Change() {}
-void Controlwin::domfolderlist() {}
-void Controlwin::dosfolderlist() {}
-void Controlwin::scandbfolder(const QString&, const QString&) {}
-void Controlwin::GetEdLevels() {}
-
 // the newsroom link
-void Controlwin::RDMpop_Change() {}
-void Controlwin::RDMpop_Open() {}
-void Controlwin::rdspop_Change() {}
-void Controlwin::rdpop_Change() {}
 void Controlwin::relaysock_DataAvailable() {}
 void Controlwin::relaysock_Connected() {}
 void Controlwin::relaysock_Error() {}
@@ -22,25 +11,8 @@ void Controlwin::recon_Action() {}
 void Controlwin::RelayTimer_Action() {}
 void Controlwin::parserelay() {}
 void Controlwin::docommand(const QString&) {}
-void Controlwin::dordsfolderlist() {}
-void Controlwin::dordmfolderlist() {}
-void Controlwin::scanrddbfolder(const QString&, const QString&) {}
-void Controlwin::refreshrd() {}
-void Controlwin::initcolumns() {}
-void Controlwin::sortall() {}
-void Controlwin::dosetstate(int, const QString&) {}
-void Controlwin::doautopage(int) {}
-void Controlwin::initstyles() {}
-void Controlwin::initrow(int) {}
-void Controlwin::setcellstate(int, int, const QString&, bool) {}
 void Controlwin::showcelltrigger(int, const QString&) {}
 void Controlwin::doskip() {}
 void Controlwin::setskip(bool) {}
 void Controlwin::relay(const QString&) {}
-void Controlwin::setcolumns() {}
-void Controlwin::gonextnrsscript() {}
-void Controlwin::refreshautopage() {}
-void Controlwin::getroles() {}
 void Controlwin::gopreviousnrsscript() {}
-void Controlwin::jumpnextnrsscript() {}
-void Controlwin::jumppreviousnrsscript() {}

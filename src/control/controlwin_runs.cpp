@@ -23,7 +23,9 @@ void stopRun(Controlwin& w, BevelButton& pressed) {
 }
 
 void toggleRun(Controlwin& w, BevelButton& pressed) {
-    if (Globals::myrunning) {
+    // Under the brief raise of a window switch the run is not moving: the
+    // press starts it.
+    if (Globals::myrunning && !Globals::myrunning.raisedBriefly()) {
         stopRun(w, pressed);
         return;
     }

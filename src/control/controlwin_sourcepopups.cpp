@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "control/emptysourcelist.h"
+#include "control/reportfailures.h"
 #include "order/folderitems.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
@@ -20,7 +21,7 @@ void Controlwin::Daypop_Change() {
         dirlist->DeleteAllRows();
         if (dirdict)
             dirdict->Clear();
-        dosfolderlist();
+        reportingFailures([this] { dosfolderlist(); });
     } else {
         scanday(Daypop->Text());
     }
@@ -36,7 +37,7 @@ void Controlwin::timepop_Change() {
         if (dirdict)
             dirdict->Clear();
         dirlist->DeleteAllRows();
-        scandbfolder(mfolderid->text(), sfolderid->text());
+        reportingFailures([this] { scandbfolder(mfolderid->text(), sfolderid->text()); });
         return;
     }
     order::emptySourceList(*dirlist);

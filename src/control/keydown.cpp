@@ -42,7 +42,8 @@ void mykeydown(const QString& key) {
 }
 
 void flippause() {
-    const bool pausing = myrunning;
+    // Under the control window's brief raise the prompter is still paused.
+    const bool pausing = myrunning && !myrunning.raisedBriefly();
     myrunning = !pausing;
     Label* status = Controlwin::instance()->Statustext;
     status->setText(getname(pausing ? QStringLiteral("Paused") : QStringLiteral("Running")));

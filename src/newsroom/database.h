@@ -7,7 +7,11 @@ namespace Globals {
 
 // Connects Globals::nrs to the newsroom database.
 void connectdb();
+// Loads the display-name dictionary from the newsroom database.
+void getdictionary();
 // Undoes the text escaping of the newsroom database.
 QString getfromdb(const QString& text);
+// Reads the display-name dictionary from the newsroom database.
+void getdictionary();
 
 } // namespace Globals

@@ -29,11 +29,17 @@ bool MySQLCommunityServer::Connect() {
     db.setUserName(UserName);
     db.setPassword(Password);
     db.setDatabaseName(DatabaseName);
+    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
+                                        "MYSQL_OPT_WRITE_TIMEOUT=%2")
+                             .arg(kConnectTimeoutSeconds)
+                             .arg(kReadTimeoutSeconds));
     if (!db.open()) {
         m_error = db.lastError().text();
+        m_failed = true;
         return false;
     }
     m_error.clear();
+    m_failed = false;
     return true;
 }
 
@@ -47,27 +53,56 @@ bool MySQLCommunityServer::IsConnected() const {
            QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
-std::optional<std::vector<QSqlRecord>> MySQLCommunityServer::SQLSelect(const QString& statement,
-                                                                       const QVariantList& values) {
+void MySQLCommunityServer::refuse(const QString& message) {
+    m_error = message;
+    m_failed = true;
+}
+
+bool MySQLCommunityServer::run(const QString& statement, const QVariantList& values, QSqlRecord* shape,
+                               std::vector<QSqlRecord>* rows) {
     if (!IsConnected()) {
-        m_error = QStringLiteral("Not connected");
-        return std::nullopt;
+        refuse(QStringLiteral("Not connected"));
+        return false;
     }
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     if (!query.prepare(statement)) {
-        m_error = query.lastError().text();
-        return std::nullopt;
+        refuse(query.lastError().text());
+        return false;
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        m_error = query.lastError().text();
-        return std::nullopt;
+        refuse(query.lastError().text());
+        return false;
     }
-    std::vector<QSqlRecord> rows;
-    while (query.next())
-        rows.push_back(query.record());
+    if (shape)
+        *shape = query.record();
+    if (rows)
+        while (query.next())
+            rows->push_back(query.record());
     m_error.clear();
+    m_failed = false;
+    return true;
+}
+
+void MySQLCommunityServer::SQLExecute(const QString& statement, const QVariantList& values) {
+    run(statement, values, nullptr, nullptr);
+}
+
+std::shared_ptr<DatabaseCursor> MySQLCommunityServer::SQLSelectCursor(const QString& statement,
+                                                                      const QVariantList& values) {
+    QSqlRecord shape;
+    std::vector<QSqlRecord> rows;
+    if (!run(statement, values, &shape, &rows))
+        return nullptr;
+    return std::make_shared<DatabaseCursor>(std::move(shape), std::move(rows));
+}
+
+std::optional<std::vector<QSqlRecord>> MySQLCommunityServer::SQLSelect(const QString& statement,
+                                                                       const QVariantList& values) {
+    std::vector<QSqlRecord> rows;
+    if (!run(statement, values, nullptr, &rows))
+        return std::nullopt;
     return rows;
 }

@@ -12,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -87,14 +86,13 @@ void Prefswin::PushButton2_Action() {
     close();
 }
 
-// A closed window is gone for the getter at once; the widget itself goes a
-// little later, once the window system has moved the focus off it.
+// A closed window is gone for the getter at once, and the widget with it.
 void Prefswin::closeEvent(QCloseEvent* event) {
     clearBorderHighlight();
     event->accept();
     if (g_prefs == this)
         g_prefs = nullptr;
-    QTimer::singleShot(1000, this, [this] { deleteLater(); });
+    deleteLater();
 }
 
 // The highlight is only an aid while the field is placed: whatever closes

@@ -360,6 +360,13 @@ void Prefswin::CreateControls() {
             }
         }
     }
+    // A group box only frames its controls: it sits under every other
+    // control of its container, or a button reaching into its frame (the
+    // speed buttons, the position editors' "Default") would lose its clicks.
+    for (const FormEntry& e : kForm)
+        if (e.kind == Kind::GroupBox)
+            if (QWidget* group = control(QString::fromLatin1(e.name), e.index))
+                group->lower();
     bindControls();
     // Keyboard order: by container, then by the form's key order.
     std::vector<const FormEntry*> order;

@@ -19,24 +19,14 @@ struct Block {
 constexpr std::size_t kIdleBlocks = 2;
 constexpr std::size_t kGranule = std::size_t(2) << 20;
 
-struct Pool {
-    std::mutex mutex;
-    std::vector<Block> idle;
-};
-
-// Pictures are let go from the destructors of other static objects (the
-// prompter buffers among them) while the process exits, in an order nothing
-// fixes. The pool must still be there then, so it is made once and never
-// destroyed; the system takes its memory back with the process.
-Pool& pool() {
-    static Pool* const instance = new Pool;
-    return *instance;
-}
+// Never destroyed: pictures held in globals are released at exit, after the
+// pool's own statics would have gone.
+std::mutex& poolMutex = *new std::mutex;
+std::vector<Block>& idle = *new std::vector<Block>;
 
 void release(void* info) {
     auto* block = static_cast<Block*>(info);
-    std::lock_guard lock(pool().mutex);
-    std::vector<Block>& idle = pool().idle;
+    std::lock_guard lock(poolMutex);
     idle.push_back(*block);
     delete block;
     if (idle.size() > kIdleBlocks) {
@@ -49,8 +39,7 @@ void release(void* info) {
 
 Block take(std::size_t bytes) {
     {
-        std::lock_guard lock(pool().mutex);
-        std::vector<Block>& idle = pool().idle;
+        std::lock_guard lock(poolMutex);
         auto best = idle.end();
         for (auto it = idle.begin(); it != idle.end(); ++it)
             if (it->capacity >= bytes && (best == idle.end() || it->capacity < best->capacity))
@@ -80,8 +69,8 @@ QImage newPicture(int width, int height) {
 }
 
 int idlePictureBlocks() {
-    std::lock_guard lock(pool().mutex);
-    return int(pool().idle.size());
+    std::lock_guard lock(poolMutex);
+    return int(idle.size());
 }
 
 } // namespace script

@@ -234,7 +234,12 @@ QString StyleGridColumn::HeaderText() const {
 }
 
 void StyleGridColumn::setHeaderText(const QString& text) {
-    if (m_column >= 1 && m_column <= m_grid->Cols())
+    if (m_column < 1 || m_column > m_grid->Cols())
+        return;
+    // The header item keeps the column's other settings (its cell kind).
+    if (QTableWidgetItem* header = m_grid->horizontalHeaderItem(m_column - 1))
+        header->setText(text);
+    else
         m_grid->setHorizontalHeaderItem(m_column - 1, new QTableWidgetItem(text));
 }
 

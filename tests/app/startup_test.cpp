@@ -137,7 +137,9 @@ TEST_F(Startup, StoredSettingsFeedTheStateAndTheFields) {
     EXPECT_FALSE(Controlwin::instance()->syscntrl_cb->isChecked());
     EXPECT_EQ(sharedfolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
         << "an empty stored folder counts as missing";
-    EXPECT_TRUE(dialogs.messages.empty());
+    // No newsroom database answers here: the newsroom type's connect reports it.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Startup Connect Error")));
 }
 
 TEST_F(Startup, TooFewMonitorsWarnAndYesQuitStopsTheSequence) {

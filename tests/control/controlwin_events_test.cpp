@@ -14,10 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 
 namespace {
 
@@ -132,6 +134,76 @@ TEST_F(ControlwinTest, DeactivateHidesBehindAFullScreenPrompterOnly) {
     win->Event_Deactivate();
     EXPECT_TRUE(Globals::myrunning);
     EXPECT_EQ(clock.m_reads, reads) << "a moving prompter gets no pump";
+    platform::Clock::install(nullptr);
+}
+
+TEST_F(ControlwinTest, DeactivatePumpKeepsWhatTheOperatorDidMeanwhile) {
+    SteppingClock clock;
+    platform::Clock::install(&clock);
+    Globals::myscreens = {std::make_shared<ascreen>(), std::make_shared<ascreen>(),
+                          std::make_shared<ascreen>()};
+    struct Case {
+        const char* what;
+        std::function<void()> during;
+        bool runningAfter;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"nothing happens", [] {}, false, ""},
+        {"a start writes the flag", [] { Globals::myrunning = true; }, true, ""},
+        {"the space bar un-pauses", [this] { QTest::keyClick(win, Qt::Key_Space); }, true, "Running"},
+        {"a stop writes the flag", [] { Globals::myrunning = false; }, false, ""},
+        // An empty rundown: the start is tried, finds nothing to load and
+        // says so; a press taken for a stop would say "Paused".
+        {"the start button starts",
+         [this] {
+             Globals::systemtype = QStringLiteral("ZIR NCS");
+             win->runlistbt2_Action();
+         },
+         false, "Stopped"},
+    };
+    for (const Case& c : cases) {
+        Globals::myrunning = false;
+        win->Statustext->setText(QString());
+        bool raised = false;
+        QTimer::singleShot(0, [&] {
+            raised = Globals::myrunning;
+            c.during();
+        });
+        win->Event_Deactivate();
+        EXPECT_TRUE(raised) << c.what << ": a paused prompter sees a moving one during the pump";
+        EXPECT_EQ(bool(Globals::myrunning), c.runningAfter) << c.what;
+        EXPECT_EQ(win->Statustext->text(), QString::fromLatin1(c.status)) << c.what;
+    }
+    platform::Clock::install(nullptr);
+}
+
+// Activating another window deactivates the control window, whose handler
+// runs the event loop for a few ticks. A window waiting for deletion (a
+// closed preferences window) that is the one being activated must outlive
+// the activation: Qt goes on using it once the control window has heard.
+TEST_F(ControlwinTest, DeactivationLetsTheActivatedWindowOutliveItsActivation) {
+    SteppingClock clock;
+    platform::Clock::install(&clock);
+    Globals::myscreens = {std::make_shared<ascreen>(), std::make_shared<ascreen>(),
+                          std::make_shared<ascreen>()};
+    Globals::myscreens[0]->prompt = 2;
+    Globals::myscreens[0]->control = 1;
+    Globals::myrunning = false;
+    win->show();
+    QApplication::setActiveWindow(win);
+    ASSERT_TRUE(win->isActiveWindow());
+
+    QPointer<QWidget> closing = new QWidget;
+    closing->show();
+    closing->deleteLater();
+    QApplication::setActiveWindow(closing);
+    EXPECT_FALSE(closing.isNull()) << "deleted while Qt was activating it";
+    // The control window's own handling follows at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_TRUE(win->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
     platform::Clock::install(nullptr);
 }
 

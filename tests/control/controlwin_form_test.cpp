@@ -167,7 +167,7 @@ TEST_F(ControlwinTest, FreshWindowStateAndSpecialSettings) {
     for (PopupMenu* p : {win->EdFilterPop, win->timepop, win->RDMpop, win->rdspop, win->rdpop, win->Daypop,
                          static_cast<PopupMenu*>(win->showday), static_cast<PopupMenu*>(win->showtime)})
         EXPECT_EQ(p->ListCount(), 0);
-    EXPECT_EQ(win->rundown->Cols(), 19);
+    EXPECT_EQ(win->rundown->Cols(), 21);
     EXPECT_EQ(win->rundown->Rows(), 0);
     EXPECT_TRUE(win->rundown->HandleColumnHeaderClicks);
     EXPECT_TRUE(win->rundown->HandleCornerButtonClicks);

@@ -12,6 +12,10 @@ QProcess* E2ETest::s_xvfb = nullptr;
 QString E2ETest::s_display;
 
 void E2ETest::SetUpTestSuite() {
+    startXvfb("1280x1024x24");
+}
+
+void E2ETest::startXvfb(const QString& screen) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
         QStandardPaths::findExecutable("xdotool").isEmpty() ||
         QStandardPaths::findExecutable("import").isEmpty())
@@ -19,9 +23,22 @@ void E2ETest::SetUpTestSuite() {
     s_xvfb = new QProcess;
     // The server picks a free display number and writes it to fd 1.
     s_xvfb->start(QStandardPaths::findExecutable("Xvfb"),
-                  {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"});
+                  {"-displayfd", "1", "-screen", "0", screen, "-noreset", "-nolisten", "tcp"});
     if (s_xvfb->waitForStarted(5000) && s_xvfb->waitForReadyRead(10000))
         s_display = ":" + QString::fromLatin1(s_xvfb->readLine()).trimmed();
+}
+
+int E2ETest::runOnDisplay(const QString& program, const QStringList& args) {
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty() || s_display.isEmpty())
+        return -1;
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", s_display);
+    p.setProcessEnvironment(env);
+    p.start(path, args);
+    p.waitForFinished(10000);
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 void E2ETest::TearDownTestSuite() {
@@ -203,6 +220,12 @@ QImage E2ETest::screenshot() const {
     p.start(QStandardPaths::findExecutable("import"), {"-window", "root", path});
     p.waitForFinished(10000);
     return QImage(path);
+}
+
+void E2ETest::keepShot(const QImage& shot, const QString& name) {
+    const QByteArray folder = qgetenv("ZIR_E2E_SHOTS");
+    if (!folder.isEmpty())
+        shot.save(QDir(QString::fromLocal8Bit(folder)).filePath(name + ".png"));
 }
 
 void E2ETest::pause(int ms) {

@@ -14,6 +14,10 @@ class E2ETest : public testing::Test {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
+    // Starts the suite's Xvfb with one screen of the given size ("WxHxD").
+    static void startXvfb(const QString& screen);
+    // A command run against the suite's display; its exit code, or -1.
+    static int runOnDisplay(const QString& program, const QStringList& args);
     void SetUp() override;
     void TearDown() override;
 
@@ -47,6 +51,9 @@ protected:
     void click(const QString& win, int x, int y) const;
     QRect geometry(const QString& win) const;
     QImage screenshot() const;
+    // Saves the picture under ZIR_E2E_SHOTS when that is set, for a person
+    // to look at.
+    static void keepShot(const QImage& shot, const QString& name);
 
     static void pause(int ms);
 

@@ -4,13 +4,44 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 
 namespace {
+
+// The height of the tallest run of rows holding anything other than the
+// area's background colour: one line of capitals is one run as tall as the
+// letters.
+int tallestInkedBand(const QImage& shot, const QRect& area) {
+    const QRect r = area.intersected(shot.rect());
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[shot.pixel(x, y) & 0xFFFFFF];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    int tallest = 0;
+    int band = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        bool inked = false;
+        for (int x = r.left(); x <= r.right() && !inked; ++x)
+            inked = (shot.pixel(x, y) & 0xFFFFFF) != background;
+        band = inked ? band + 1 : 0;
+        tallest = std::max(tallest, band);
+    }
+    return tallest;
+}
 
 // Window coordinates of the form's controls.
 const QPoint kCancel{558 + 40, 538 + 16};
 const QPoint kOK{643 + 52, 538 + 16};
 const QPoint kSizePop{100 + 35, 239 + 10};
+const QPoint kCalibrate{117 + 22, 191 + 7};
 // The tab bar runs along the top of the tab panel (Left 7, Top 142).
 QPoint tabAt(int tab) {
     const int widths[] = {0, 62, 124, 190};
@@ -102,11 +133,37 @@ protected:
     // person to look at.
     QImage shotOf(const QString& win, const QString& name) {
         const QImage shot = screenshot().copy(geometry(win));
-        const QByteArray folder = qgetenv("ZIR_E2E_SHOTS");
-        if (!folder.isEmpty())
-            shot.save(QDir(QString::fromLocal8Bit(folder)).filePath(name + ".png"));
+        keepShot(shot, name);
         return shot;
     }
+
+    // Starts the program with every script of the folder in the prompting
+    // order and a run going; the control window sits beside the prompter.
+    void startRun() {
+        ASSERT_TRUE(launch());
+        prompt = window("ZIR Prompt");
+        ASSERT_FALSE(prompt.isEmpty());
+        control = window("ZIRPrompter Control v[0-9.]*");
+        ASSERT_FALSE(control.isEmpty());
+        ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
+        xdotool({"windowmove", "--sync", control, "660", "0"});
+        key(control, "ctrl+t");
+        key(control, "ctrl+p");
+        ASSERT_TRUE(waitForLog("Starting Thread Run"));
+    }
+
+    QString reopenPreferences() {
+        key(control, "ctrl+comma");
+        const QString prefs = window("Preferences");
+        if (!prefs.isEmpty()) {
+            xdotool({"windowmove", "--sync", prefs, "0", "0"});
+            pause(400);
+        }
+        return prefs;
+    }
+
+    QString control;
+    QString prompt;
 
     bool waitGone(const QString& name, int ms = 5000) {
         for (int waited = 0; waited < ms; waited += 100) {
@@ -176,6 +233,225 @@ TEST_F(Preferences, FontSizeChangeAndOkRewritesTheFile) {
     const QByteArray after = prefsFile();
     EXPECT_TRUE(after.contains("\nFontSize\n100\n")) << after.constData();
     EXPECT_TRUE(after.contains("\nMySQL Password\nnot-shown-anywhere\n"));
+}
+
+TEST_F(Preferences, NewFontSizeShowsOnTheNextScript) {
+    writePrefs(everyKey());
+    QByteArray lines;
+    for (int i = 0; i < 30; ++i)
+        lines += "MMMM MMMM\n";
+    writeScript("a.txt", lines);
+    startRun();
+    if (HasFatalFailure())
+        return;
+    // The middle of the prompt field (20, 50, 540 x 430 in the window).
+    const auto fieldArea = [this] {
+        const QRect g = geometry(prompt);
+        return QRect(g.x() + 30, g.y() + 60, 400, 400);
+    };
+    pause(800);
+    QImage shot = screenshot();
+    keepShot(shot.copy(geometry(prompt)), "prefs-prompt-size36");
+    const int before = tallestInkedBand(shot, fieldArea());
+
+    const QString prefs = reopenPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    click(prefs, tabAt(1).x(), tabAt(1).y());
+    pause(300);
+    click(prefs, kSizePop.x(), kSizePop.y());
+    pause(400);
+    xdotool({"key", "End"});
+    xdotool({"key", "Return"});
+    pause(300);
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    EXPECT_TRUE(prefsFile().contains("\nFontSize\n100\n"));
+    // OK places the windows again: the control window back beside the
+    // prompter.
+    xdotool({"windowmove", "--sync", control, "660", "0"});
+
+    // Starting again renders the script anew.
+    key(control, "ctrl+p");
+    ASSERT_TRUE(waitForLog("Starting Thread Run", 2));
+    // Taller rows start further down: scroll them into view.
+    key(prompt, "5");
+    int after = 0;
+    for (int i = 0; i < 50 && after <= 2 * before; ++i) {
+        pause(300);
+        shot = screenshot();
+        after = tallestInkedBand(shot, fieldArea());
+    }
+    keepShot(shot.copy(geometry(prompt)), "prefs-prompt-size100");
+    // Capitals of 36 pixels stand about 26 rows tall, of 100 pixels about 73.
+    EXPECT_GT(before, 18);
+    EXPECT_LT(before, 40);
+    EXPECT_GT(after, 2 * before);
+}
+
+// A calibration started while a run scrolls: the run stops, the passes run
+// on a field short enough to finish in a few passes, the speed list shows
+// the measured table and OK stores it.
+TEST_F(Preferences, CalibrateStopsTheRunFinishesAndOkStoresTheTable) {
+    auto keys = everyKey();
+    for (auto& [name, value] : keys)
+        if (name == "Prompt Window Height")
+            value = "188"; // a pass at the longest delay takes a little over 9 seconds
+    writePrefs(keys);
+    writeScript("a.txt", "MMMM MMMM\nMMMM MMMM\n");
+    startRun();
+    if (HasFatalFailure())
+        return;
+    const QString prefs = reopenPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    click(prefs, tabAt(2).x(), tabAt(2).y());
+    pause(300);
+    shotOf(prefs, "prefs-speeds-before");
+    click(prefs, kCalibrate.x(), kCalibrate.y());
+    ASSERT_TRUE(waitForLog("Controlwin Killed Thread")) << "the run went on scrolling";
+    ASSERT_TRUE(waitForLog("Starting Thread Run", 2));
+    const QString end =
+        waitForAnyLog({"Dialog: Calibration Finished.", "Dialog: No more power captain!"}, 240000);
+    ASSERT_EQ(end, "Dialog: Calibration Finished.");
+    EXPECT_EQ(logCount("File Exists " + scriptFolder() + "/a.txt"), 1) << "a calibration loads no script";
+
+    // The delay of the last pass is the one the table is built from.
+    int delay = -1;
+    const QRegularExpression trying("Calibration Time \\d+ Trying Calibration Delay (\\d+)$");
+    for (const QString& line : logLines())
+        if (const auto m = trying.match(line); m.hasMatch())
+            delay = m.captured(1).toInt();
+    ASSERT_GT(delay, 0);
+    const QString half = delay % 2 ? QString::number(delay / 2.0, 'f', 1) : QString::number(delay / 2);
+    const QString delays = QString("0,%1,%2,%3,0,0,0,0,0,0,0").arg(2 * delay).arg(delay).arg(half);
+
+    pause(300);
+    shotOf(prefs, "prefs-speeds-calibrated");
+    EXPECT_FALSE(prefsFile().contains(delays.toUtf8())) << "only OK stores the table";
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    const QByteArray after = prefsFile();
+    EXPECT_TRUE(after.contains("\nMy Speed Moves\n0,1,1,1,1,2,3,4,5,6,7\n")) << after.constData();
+    EXPECT_TRUE(after.contains("\nMy Speed Delays\n" + delays.toUtf8() + "\n")) << after.constData();
+}
+
+// The same window on a screen split into three monitors side by side.
+class PreferencesOnThreeMonitors : public Preferences {
+protected:
+    static void SetUpTestSuite() {
+        startXvfb("3840x1024x24");
+        // The first monitor takes over the server's one output, so that no
+        // fourth monitor covers all three.
+        const QStringList monitors[] = {{"--setmonitor", "m1", "1280/338x1024/270+0+0", "screen"},
+                                        {"--setmonitor", "m2", "1280/338x1024/270+1280+0", "none"},
+                                        {"--setmonitor", "m3", "1280/338x1024/270+2560+0", "none"}};
+        for (const QStringList& args : monitors)
+            if (runOnDisplay("xrandr", args) != 0)
+                s_display.clear(); // SetUp then fails the test
+    }
+
+    // Window coordinates of monitor column `i`'s controls.
+    static QPoint controlButton(int i) { return {kColumn[i] + 39, 423 + 11}; }
+    static QPoint promptButton(int i) { return {kColumn[i] + 82 + 39, 423 + 11}; }
+    static QPoint colourButton(int i) { return {kColumn[i] + 39, 447 + 11}; }
+    static QRect preview(int i) { return {kColumn[i], 301, 160, 120}; }
+    static constexpr int kColumn[3] = {94, 297, 521};
+
+    // How many colours a monitor's preview shows: one for an empty preview,
+    // many for a picture of prompter text.
+    static int coloursIn(const QImage& panel, const QRect& area) {
+        QHash<QRgb, int> seen;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++seen[panel.pixel(x, y)];
+        return int(seen.size());
+    }
+    // A picture of prompter text fills the preview: inset for a windowed
+    // prompter, to the edge for a full-screen one.
+    static bool fillsCorner(const QImage& panel, const QRect& area) {
+        return panel.pixel(area.topLeft() + QPoint(5, 5)) != panel.pixel(area.topLeft() + QPoint(-6, 5));
+    }
+};
+
+TEST_F(PreferencesOnThreeMonitors, PanelEditsEachMonitorAndOkStoresAndPlacesThem) {
+    writePrefs(everyKey());
+    const QString prefs = openPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    control = window("ZIRPrompter Control v[0-9.]*");
+
+    const QImage opened = shotOf(prefs, "prefs-monitors-opened");
+    QImage panel = opened;
+    // Monitor 1 prompts in a window; 2 and 3 are off.
+    EXPECT_GT(coloursIn(panel, preview(0)), 4);
+    EXPECT_LE(coloursIn(panel, preview(1)), 2);
+    EXPECT_LE(coloursIn(panel, preview(2)), 2);
+
+    // The control window goes to monitor 3, monitor 2 gets a windowed
+    // prompter; monitor 1 loses the control window.
+    click(prefs, controlButton(2).x(), controlButton(2).y());
+    click(prefs, promptButton(1).x(), promptButton(1).y());
+    // Monitor 3 cycles through window, full screen and off, then back to
+    // full screen.
+    const char* states[] = {"window", "fullscreen", "off"};
+    QList<QImage> cycle;
+    for (const char* state : states) {
+        click(prefs, promptButton(2).x(), promptButton(2).y());
+        pause(300);
+        cycle << shotOf(prefs, QString("prefs-monitors-3-") + state);
+    }
+    EXPECT_GT(coloursIn(cycle[0], preview(2)), 4);
+    EXPECT_FALSE(fillsCorner(cycle[0], preview(2)));
+    EXPECT_GT(coloursIn(cycle[1], preview(2)), 4);
+    EXPECT_TRUE(fillsCorner(cycle[1], preview(2)));
+    // Off: the text is gone; only the control window's sign remains.
+    const QRect textOnly(preview(2).left() + 20, preview(2).top() + 62, 40, 18);
+    EXPECT_GT(coloursIn(cycle[0], textOnly), 2);
+    EXPECT_LE(coloursIn(cycle[2], textOnly), 2);
+    click(prefs, promptButton(2).x(), promptButton(2).y());
+    click(prefs, promptButton(2).x(), promptButton(2).y());
+    // Black on white everywhere, so that every prompter shows white on the
+    // black desktop.
+    click(prefs, colourButton(0).x(), colourButton(0).y());
+    pause(300);
+    panel = shotOf(prefs, "prefs-monitors-edited");
+    EXPECT_GT(coloursIn(panel, preview(1)), 4);
+    EXPECT_NE(opened.copy(preview(0)), cycle[0].copy(preview(0))) << "monitor 1 kept the control window";
+
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    pause(1000);
+    const QByteArray file = prefsFile();
+    const QStringList expected = {"ScreenControl1\n0",  "ScreenPrompt1\n1",   "ScreenMirror1\n0",
+                                  "ScreenMode1\n1",     "Ideal Width1\n1024", "Ideal Height1\n768",
+                                  "Ideal Depth1\n32",   "ScreenControl2\n0",  "ScreenPrompt2\n1",
+                                  "ScreenMirror2\n0",   "ScreenMode2\n1",     "Ideal Width2\n1024",
+                                  "Ideal Height2\n768", "Ideal Depth2\n32",   "ScreenControl3\n1",
+                                  "ScreenPrompt3\n2",   "ScreenMirror3\n0",   "ScreenMode3\n1",
+                                  "Ideal Width3\n1024", "Ideal Height3\n768", "Ideal Depth3\n32"};
+    for (const QString& pair : expected)
+        EXPECT_TRUE(file.contains("\n" + pair.toUtf8() + "\n")) << pair.toStdString();
+
+    const QImage desk = screenshot();
+    keepShot(desk, "prefs-monitors-placed");
+    const QRect controlAt = geometry(control);
+    EXPECT_EQ(controlAt.topLeft(), QPoint(2560, 30)) << "control window on monitor 3";
+    struct Probe {
+        const char* what;
+        QPoint at;
+        bool white;
+    };
+    const Probe probes[] = {
+        {"the prompter window on monitor 1", {300, 300}, true},
+        {"full screen on monitor 3, left edge below the control window", {2563, 700}, true},
+        {"full screen on monitor 3, bottom right", {3836, 1020}, true},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(desk.pixelColor(p.at) == QColor(Qt::white), p.white) << p.what;
+    // The windowed prompter of monitor 2 shows somewhere on it.
+    int white = 0;
+    for (int y = 0; y < 1024; y += 4)
+        for (int x = 1280; x < 2560; x += 4)
+            white += desk.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(white, 100 * 100 / 16) << "no prompter window on monitor 2";
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -310,6 +312,71 @@ TEST_F(PrefswinTest, MonitorButtonsEditTheDescriptorsAtOnce) {
     win->monmirror_bt[1]->click();
     EXPECT_EQ(Globals::myscreens[1]->mirror, 1);
     EXPECT_EQ(win->monmirror_bt[1]->text(), "Mirror On");
+}
+
+TEST_F(PrefswinTest, ColourSwatchesTakeAConfirmedColourAtOnceAndOkStoresIt) {
+    Globals::mydivbkgndcolor = 0xFFFFFF;
+    Globals::mydivfontcolor = 0x000000;
+    Prefswin* win = Prefswin::instance();
+    win->resize(Prefswin::kWidth, Prefswin::kHeight);
+    const auto swatchColour = [](QWidget* swatch) {
+        return swatch->grab().toImage().pixel(swatch->width() / 2, swatch->height() / 2) & 0xFFFFFF;
+    };
+    EXPECT_EQ(swatchColour(win->mydivbkcolorpk), 0xFFFFFFu);
+
+    // The chooser is cancelled: the swatch and the setting keep their colour.
+    QTest::mouseClick(win->mydivbkcolorpk, Qt::LeftButton);
+    ASSERT_EQ(dialogs.colorPrompts.size(), 1u);
+    EXPECT_EQ(dialogs.colorPrompts[0], "Pick the story divider background color");
+    EXPECT_EQ(Globals::mydivbkgndcolor, 0xFFFFFFu);
+    EXPECT_EQ(swatchColour(win->mydivbkcolorpk), 0xFFFFFFu);
+
+    // A confirmed colour shows in the swatch and is the setting at once.
+    dialogs.colors.push_back(0x336699);
+    QTest::mouseClick(win->mydivbkcolorpk, Qt::LeftButton);
+    EXPECT_EQ(Globals::mydivbkgndcolor, 0x336699u);
+    EXPECT_EQ(win->mydivbkcolorpk->getcolor(), 0x336699u);
+    EXPECT_EQ(swatchColour(win->mydivbkcolorpk), 0x336699u);
+    dialogs.colors.push_back(0xCC2200);
+    QTest::mouseClick(win->mydivtextcolorpk, Qt::LeftButton);
+    EXPECT_EQ(dialogs.colorPrompts.back(), "Pick the story divider text color");
+    EXPECT_EQ(Globals::mydivfontcolor, 0xCC2200u);
+
+    // Cancel keeps the chosen colours; nothing reaches the store until OK.
+    win->PushButton2->click();
+    closeWindow();
+    EXPECT_TRUE(store.calls.isEmpty());
+    EXPECT_EQ(Globals::mydivbkgndcolor, 0x336699u);
+    win = Prefswin::instance();
+    EXPECT_EQ(win->mydivbkcolorpk->getcolor(), 0x336699u);
+    EXPECT_EQ(win->mydivtextcolorpk->getcolor(), 0xCC2200u);
+    ASSERT_TRUE(win->setprefs());
+    EXPECT_EQ(store.valueOf("Divider Background"), QString::number(0x336699));
+    EXPECT_EQ(store.valueOf("Divider Text Color"), QString::number(0xCC2200));
+}
+
+// A click on the middle of any control reaches that control on every tab:
+// no frame or other control drawn over it swallows the click.
+TEST_F(PrefswinTest, EveryControlTakesTheClickOnItsMiddle) {
+    Prefswin* win = Prefswin::instance();
+    win->show();
+    for (int tab = 0; tab < win->TabPanel1->count(); ++tab) {
+        win->TabPanel1->setCurrentIndex(tab);
+        for (QWidget* w : win->findChildren<QWidget*>()) {
+            const bool clickable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                                   qobject_cast<QLineEdit*>(w) || dynamic_cast<KDcolorPicker*>(w);
+            if (!clickable || !w->isVisibleTo(win) || qobject_cast<QComboBox*>(w->parentWidget()))
+                continue;
+            const QPoint middle = w->mapTo(win, w->rect().center());
+            QWidget* hit = win->childAt(middle);
+            EXPECT_TRUE(hit == w || w->isAncestorOf(hit))
+                << "tab " << tab << ": " << w->objectName().toStdString() << " "
+                << w->metaObject()->className() << " is covered by "
+                << (hit ? hit->metaObject()->className() : "nothing") << " "
+                << (hit ? hit->objectName().toStdString() : "");
+        }
+    }
+    win->hide();
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+// The source list's scripts in the "Database" system type: the script
+// master and sub folders, the scripts of a folder pair at the chosen
+// editorial level, and the levels themselves.
+#include "control/controlwin.h"
+
+#include "app/globals.h"
+#include "control/reportfailures.h"
+#include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomids.h"
+#include "platform/coop.h"
+#include "platform/dialogs.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
+
+namespace {
+
+void fillRows(PopupMenu& popup, DatabaseCursor& set, const QString& nameField, const QString& idField) {
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
+        popup.AddRow(set.Field(nameField).StringValue());
+        popup.setRowTag(popup.ListCount() - 1, QString::number(set.Field(idField).IntegerValue()));
+        platform::yieldNow();
+    }
+}
+
+} // namespace
+
+void Controlwin::domfolderlist() {
+    const std::shared_ptr<DatabaseCursor> set =
+        newsroom::database().SQLSelectCursor(QStringLiteral("select * from scripts_mfolders"));
+    Daypop->DeleteAllRows();
+    fillRows(*Daypop, newsroom::recordSetOrThrow(set), QStringLiteral("SMFolderName"),
+             QStringLiteral("SMFolderID"));
+    if (Daypop->ListCount() > 0)
+        Daypop->setListIndex(0);
+}
+
+void Controlwin::dosfolderlist() {
+    const std::shared_ptr<DatabaseCursor> set = newsroom::selectByIds(
+        newsroom::database(), QStringLiteral("select * from Scripts_SFolders where SSFolderparent=?"),
+        {mfolderid->text()});
+    timepop->DeleteAllRows();
+    fillRows(*timepop, newsroom::recordSetOrThrow(set), QStringLiteral("SSFolderName"),
+             QStringLiteral("SSFolderID"));
+    if (timepop->ListCount() > 0)
+        timepop->setListIndex(0);
+}
+
+void Controlwin::scandbfolder(const QString& masterid, const QString& subid) {
+    if (!Globals::isdbconnected)
+        return;
+    QString statement =
+        QStringLiteral("select ScriptSlug,ScriptStatus,ScriptEdStatus,ScriptID,ScriptUser from "
+                       "scripts_t where ScriptMfolder=? AND ScriptSFolder=?");
+    QStringList ids{masterid, subid};
+    if (Edlevelfilter != QLatin1String("0")) {
+        statement += QStringLiteral(" AND ScriptEdStatus=?");
+        ids << Edlevelfilter;
+    }
+    statement += QStringLiteral(" order by Scriptslug");
+    const std::shared_ptr<DatabaseCursor> set = newsroom::selectByIds(newsroom::database(), statement, ids);
+    if (!set) {
+        platform::Dialogs::instance().messageBox(QStringLiteral("Error: ") +
+                                                 newsroom::database().ErrorMessage());
+        return;
+    }
+    for (set->MoveFirst(); !set->IsEOF(); set->MoveNext()) {
+        const QString slug = set->Field(QStringLiteral("ScriptSlug")).StringValue();
+        const QString id = QString::number(set->Field(QStringLiteral("ScriptID")).IntegerValue());
+        if (!rundict->HasKey(id) && !dirdict->HasKey(id)) {
+            dirlist->AddRow({slug, id});
+            dirdict->setValue(id, QStringLiteral("true"));
+        }
+        platform::yieldNow();
+    }
+}
+
+void Controlwin::GetEdLevels() {
+    EdFilterPop->DeleteAllRows();
+    EdFilterPop->AddRow(QStringLiteral("Show All"));
+    EdFilterPop->setRowTag(0, QStringLiteral("0"));
+    if (!Globals::isdbconnected || !Globals::nrs)
+        return;
+    const std::shared_ptr<DatabaseCursor> set =
+        Globals::nrs->SQLSelectCursor(QStringLiteral("Select * from edlevels_t order by 'level'"));
+    if (set)
+        fillRows(*EdFilterPop, *set, QStringLiteral("Name"), QStringLiteral("level"));
+}
+
+void Controlwin::EdFilterPop_Change() {
+    // Refilling the popup leaves no row chosen: the filter in force stays.
+    if (EdFilterPop->ListIndex() < 0)
+        return;
+    const QString value =
+        EdFilterPop->ListCount() == 0 ? QStringLiteral("0") : EdFilterPop->RowTag(EdFilterPop->ListIndex());
+    if (value.compare(Edlevelfilter, Qt::CaseInsensitive) == 0)
+        return;
+    Edlevelfilter = value;
+    if (dirdict)
+        dirdict->Clear();
+    dirlist->DeleteAllRows();
+    reportingFailures([this] { scandbfolder(mfolderid->text(), sfolderid->text()); });
+}

@@ -1,0 +1,93 @@
+// Loading a newsroom rundown into the rundown grid, with the rundown's
+// auto-page flag and roles.
+#include "control/controlwin.h"
+
+#include "app/globals.h"
+#include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomids.h"
+#include "newsroom/rundownmodel.h"
+#include "platform/coop.h"
+#include "widgets/cgridsort.h"
+
+namespace {
+
+const QString kItemsStatement =
+    QStringLiteral("select distinct * from rundownitems_t left join scripts_t on "
+                   "rundownitems_t.rdiscriptid=scripts_t.scriptid "
+                   "where rundownitems_t.rdparentid=? order by rundownitems_t.rdorder");
+
+bool same(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void Controlwin::refreshrd() {
+    if (!Globals::isdbconnected)
+        return;
+    rundown->setRows(0);
+    std::shared_ptr<DatabaseCursor> set =
+        newsroom::selectByIds(newsroom::database(), kItemsStatement, {myrdparentid});
+    // The flag belongs to the rundown being loaded: a BREAK row labels the
+    // pages while the rows come in, and must not use the previous rundown's.
+    refreshautopage();
+    if (!set) {
+        rundown->setRows(0);
+        rundown->setLockDrawing(false);
+    } else {
+        struct Unlock {
+            CGridSort& grid;
+            ~Unlock() { grid.setLockDrawing(false); }
+        } unlock{*rundown};
+        rundown->setLockDrawing(true);
+        const int scriptColumn = mycoldict->Value(QStringLiteral("RDISCriptID"));
+        const int stateColumn = mycoldict->Value(QStringLiteral("RDIState"));
+        for (set->MoveFirst(); !set->IsEOF(); set->MoveNext()) {
+            rundown->AppendRow(QString::number(set->Field(QStringLiteral("RDrecID")).IntegerValue()));
+            const int row = rundown->Rows();
+            for (int i = 1; i < int(mycolumns.size()); ++i) {
+                const QString field = mycolumns[i]->ColDBName;
+                if (!field.isEmpty()) {
+                    const DatabaseCursorField value = set->Field(field);
+                    if (!value.IsNull()) {
+                        if (same(field, "RDISlug")) {
+                            rundown->setCellText(i, row, newsroom::itemSlug(*set));
+                        } else {
+                            const QString text = newsroom::cellTextOf(value.Value());
+                            rundown->setCellText(i, row, text);
+                            if (same(field, "RDIState")) {
+                                dosetstate(row, text);
+                                rundown->setLockDrawing(true); // the state lets go of the load's lock
+                            }
+                        }
+                    }
+                }
+                platform::yieldNow();
+            }
+            if (newsroom::namesScript(rundown->CellText(scriptColumn, row)))
+                rundown->WritableCell(newsroom::kPageColumn, row).setStyle(Globals::style_green);
+            else if (newsroom::itemState(rundown->CellText(stateColumn, row)) != newsroom::ItemState::Break)
+                rundown->WritableCell(newsroom::kPageColumn, row).setStyle(Globals::style_red);
+            platform::yieldNow();
+        }
+    }
+    doautopage(1);
+}
+
+void Controlwin::refreshautopage() {
+    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
+        QStringLiteral("Select rdautopage from rundowns_t where rdid=?"), {myrdparentid});
+    if (!set)
+        return;
+    set->MoveFirst();
+    autopage = set->Field(QStringLiteral("rdautopage")).IntegerValue() != 0;
+}
+
+void Controlwin::getroles() {
+    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
+        QStringLiteral("select rdroles from rundowns_t where rdid=?"), {myrdparentid});
+    if (!set)
+        return;
+    set->MoveFirst();
+    Globals::rolesdic = newsroom::parseRoles(set->Field(QStringLiteral("rdroles")).StringValue());
+}

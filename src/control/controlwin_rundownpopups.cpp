@@ -1,0 +1,148 @@
+// The three popups of the newsroom page that choose a rundown: master
+// folder, sub folder, rundown. Each refill selects its first row, and the
+// change handlers carry the choice down until the rundown is loaded.
+#include "control/controlwin.h"
+#include "newsroom/database.h"
+
+#include "app/globals.h"
+#include "control/reportfailures.h"
+#include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomids.h"
+#include "platform/coop.h"
+#include "platform/dialogs.h"
+#include "widgets/cgridsort.h"
+#include "widgets/label.h"
+#include "widgets/popupmenu.h"
+
+namespace {
+
+bool isNewsroomType() {
+    return Globals::systemtype.compare(QLatin1String("VUD Ired"), Qt::CaseInsensitive) == 0 ||
+           Globals::systemtype.compare(QLatin1String("ZIR NCS"), Qt::CaseInsensitive) == 0;
+}
+
+// Raises a guard flag and lowers it again on every way out, failures included,
+// so a refill that fails does not keep the rundown popup deaf.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RaisedFlag() { m_flag = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+void fillRows(PopupMenu& popup, DatabaseCursor& set, const QString& nameField, const QString& idField) {
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
+        popup.AddRow(set.Field(nameField).StringValue());
+        popup.setRowTag(popup.ListCount() - 1, QString::number(set.Field(idField).IntegerValue()));
+        platform::yieldNow();
+    }
+}
+
+} // namespace
+
+void Controlwin::dordmfolderlist() {
+    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
+        QStringLiteral("select * from rundowns_mfolders order by rdmorder"));
+    {
+        RaisedFlag populating(ampopulating);
+        RDMpop->DeleteAllRows();
+        fillRows(*RDMpop, newsroom::recordSetOrThrow(set), QStringLiteral("RDMFolderName"),
+                 QStringLiteral("RDMFolderID"));
+    }
+    if (RDMpop->ListCount() > 0)
+        RDMpop->setListIndex(0);
+}
+
+void Controlwin::dordsfolderlist() {
+    {
+        RaisedFlag populating(ampopulating);
+        rdspop->DeleteAllRows();
+        const std::shared_ptr<DatabaseCursor> set = newsroom::selectByIds(
+            newsroom::database(),
+            QStringLiteral("select * from rundowns_sfolders where RDSFolderparent=? order by rdsorder"),
+            {rdmfolderid->text()});
+        DatabaseCursor& records = newsroom::recordSetOrThrow(set);
+        records.MoveFirst();
+        if (records.IsEOF()) {
+            rdpop->setVisible(false);
+            rdpop->DeleteAllRows();
+        } else {
+            rdpop->setVisible(true);
+        }
+        fillRows(*rdspop, records, QStringLiteral("rdSFolderName"), QStringLiteral("RDSFolderID"));
+    }
+    if (rdspop->ListCount() > 0)
+        rdspop->setListIndex(0);
+}
+
+void Controlwin::scanrddbfolder(const QString& mainid, const QString& subid) {
+    {
+        RaisedFlag populating(ampopulating);
+        const std::shared_ptr<DatabaseCursor> set =
+            newsroom::selectByIds(newsroom::database(),
+                                  QStringLiteral("select rdid,rdname,rdairtime,rdtrt,rdstatus from "
+                                                 "rundowns_t where rdmfolderid=? AND rdsfolderid=?"),
+                                  {mainid, subid});
+        rdpop->DeleteAllRows();
+        if (!set) {
+            platform::Dialogs::instance().messageBox(QStringLiteral("Error: ") +
+                                                     newsroom::database().ErrorMessage());
+            return;
+        }
+        set->MoveFirst();
+        if (set->IsEOF())
+            rundown->setRows(0);
+        for (; !set->IsEOF(); set->MoveNext()) {
+            rdpop->AddRow(Globals::getfromdb(set->Field(QStringLiteral("rdname")).StringValue()));
+            rdpop->setRowTag(rdpop->ListCount() - 1,
+                             QString::number(set->Field(QStringLiteral("rdid")).IntegerValue()));
+            platform::yieldNow();
+        }
+    }
+    if (rdpop->ListCount() == 0)
+        rundown->setRows(0);
+    else
+        rdpop->setListIndex(0);
+    rundown->viewport()->update();
+}
+
+void Controlwin::RDMpop_Open() {}
+
+void Controlwin::RDMpop_Change() {
+    if (!isNewsroomType() || RDMpop->Text().isEmpty())
+        return;
+    reportingFailures([this] {
+        rdmfolderid->setText(RDMpop->RowTag(RDMpop->ListIndex()));
+        dordsfolderlist();
+        if (rdspop->ListCount() > 0)
+            rdspop->setListIndex(0);
+    });
+}
+
+void Controlwin::rdspop_Change() {
+    if (!isNewsroomType() || rdspop->Text().isEmpty())
+        return;
+    reportingFailures([this] {
+        rdsfolderid->setText(rdspop->RowTag(rdspop->ListIndex()));
+        scanrddbfolder(rdmfolderid->text(), rdsfolderid->text());
+    });
+}
+
+void Controlwin::rdpop_Change() {
+    if (ampopulating || Globals::systemchoosing || !isNewsroomType())
+        return;
+    if (RDMpop->ListIndex() < 0 || rdspop->ListIndex() < 0 || rdpop->ListIndex() < 0) {
+        rundown->setRows(0);
+        return;
+    }
+    reportingFailures([this] {
+        myrdparentid = rdpop->RowTag(rdpop->ListIndex());
+        rdid->setText(myrdparentid);
+        refreshrd();
+        getroles();
+    });
+}

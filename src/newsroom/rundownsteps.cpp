@@ -1,0 +1,129 @@
+#include "newsroom/rundownsteps.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace newsroom {
+
+namespace {
+
+bool inGrid(RundownRun& run, int row) {
+    return row >= 1 && row <= run.rows();
+}
+
+QString idOf(RundownRun& run, int row) {
+    return inGrid(run, row) ? run.scriptId(row) : QString();
+}
+
+// Passes over the rows from `currow` down that have a state. A row reached
+// here is not tested for a missing script id again: it is loaded, and fails.
+void passStatedRows(RundownRun& run, int& currow, QString& id) {
+    while (inGrid(run, currow) && !run.state(currow).isEmpty()) {
+        run.markSkipped(currow);
+        ++currow;
+        id = idOf(run, currow);
+        run.yield();
+    }
+}
+
+} // namespace
+
+void findOnAir(RundownRun& run, int& currow) {
+    for (int row = 1; row <= run.rows(); ++row) {
+        if (run.marker(row) == kOnAirMark) {
+            currow = row;
+            return;
+        }
+        run.yield();
+    }
+}
+
+void markPlayed(RundownRun& run, int currow) {
+    if (inGrid(run, currow))
+        run.markPlayed(currow);
+}
+
+std::optional<QString> advance(RundownRun& run, int& currow) {
+    if (currow < 0)
+        currow = 0;
+    // The box is only read when the last row is on air.
+    if (currow == run.rows() && run.loopTicked())
+        currow = 0;
+    if (currow >= run.rows()) {
+        run.stopAtEnd();
+        return std::nullopt;
+    }
+    ++currow;
+    // An id made of blanks is not missing: it is loaded, and fails.
+    QString id = idOf(run, currow);
+    while (id.isEmpty() && inGrid(run, currow)) {
+        run.markSkipped(currow);
+        ++currow;
+        id = idOf(run, currow);
+        run.yield();
+    }
+    passStatedRows(run, currow, id);
+    if (!inGrid(run, currow)) {
+        run.stopAtEnd();
+        return std::nullopt;
+    }
+    return id;
+}
+
+void forwardStep(RundownRun& run, int& currow) {
+    // Rows that failed to load in this step, in order. Each failure is
+    // followed by one re-listing, after the retries are over.
+    std::vector<int> failed;
+    for (;;) {
+        findOnAir(run, currow);
+        if (!run.running())
+            break;
+        markPlayed(run, currow);
+        const std::optional<QString> id = advance(run, currow);
+        if (!id)
+            break;
+        if (std::find(failed.begin(), failed.end(), currow) != failed.end()) {
+            // Loop is ticked and the whole rundown was tried without a load.
+            run.stopAtEnd();
+            break;
+        }
+        if (run.load(currow, *id)) {
+            run.putOnAir(currow);
+            break;
+        }
+        run.reportFailedLoad(currow);
+        failed.push_back(currow);
+    }
+    for (std::size_t i = 0; i < failed.size(); ++i)
+        run.relist();
+}
+
+void jumpForward(RundownRun& run, int& currow) {
+    findOnAir(run, currow);
+    markPlayed(run, currow);
+    if (advance(run, currow))
+        run.restartAt(currow);
+}
+
+void jumpBackward(RundownRun& run, int& currow) {
+    findOnAir(run, currow);
+    markPlayed(run, currow);
+    --currow;
+    while (inGrid(run, currow) && run.scriptId(currow).isEmpty()) {
+        run.markSkipped(currow);
+        --currow;
+        run.yield();
+    }
+    while (inGrid(run, currow) && !run.state(currow).isEmpty()) {
+        run.markSkipped(currow);
+        --currow;
+        run.yield();
+    }
+    if (!inGrid(run, currow)) {
+        run.stopAtEnd();
+        return;
+    }
+    run.restartAt(currow);
+}
+
+} // namespace newsroom

@@ -1,0 +1,187 @@
+// Connecting to the sample newsroom: the connect-time chain, the rundown
+// popups and their choices, a wrong password, reconnects and failures.
+#include "app/errors.h"
+#include "newsroom/database.h"
+#include "newsroom/mysqlcommunityserver.h"
+#include "newsroomfixture.h"
+#include "widgets/label.h"
+#include "widgets/popupmenu.h"
+
+#include <QTcpServer>
+#include <QThread>
+
+namespace {
+
+using Connect = NewsroomTest;
+
+TEST_F(Connect, ChainFillsThePopupsAndShowsTheFirstRundown) {
+    Globals::connectdb();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().toStdString();
+    ASSERT_TRUE(Globals::isdbconnected);
+    // Folder names are shown as stored; rundown names un-escaped.
+    EXPECT_EQ(rows(win->RDMpop), QStringList({"News &amp; Weather", "Sport", "Empty Shelf"}));
+    EXPECT_EQ(tags(win->RDMpop), QStringList({"10", "20", "30"}));
+    EXPECT_EQ(rows(win->rdspop), QStringList({"Monday", "Tuesday"}));
+    EXPECT_EQ(rows(win->rdpop), QStringList({"6 O'Clock & Late", "Late Bulletin"}));
+    EXPECT_EQ(tags(win->rdpop), QStringList({"100", "101"}));
+    EXPECT_EQ(win->myrdparentid, "100");
+    EXPECT_EQ(win->rdid->text(), "100");
+    EXPECT_EQ(win->rdmfolderid->text(), "10");
+    EXPECT_EQ(win->rdsfolderid->text(), "11");
+    EXPECT_EQ(win->rundown->Rows(), 7);
+    EXPECT_EQ(gridColumn(3).first(), "A1");
+    ASSERT_TRUE(Globals::rolesdic);
+    EXPECT_EQ(Globals::rolesdic->Value("ANCHOR1"), "Kim Lee");
+    // The script folders are filled too, and the display names are loaded.
+    EXPECT_EQ(rows(win->Daypop), QStringList({"Today &amp; Tomorrow", "Archive"}));
+    EXPECT_EQ(Globals::getname("paused"), "Pausa");
+    EXPECT_EQ(Globals::getname("Stopped"), "Stopped & ready");
+    EXPECT_EQ(Globals::getname("Unused Word"), "");
+    EXPECT_EQ(Globals::getname("Running"), "Running");
+    ASSERT_TRUE(Globals::zirhelpdictionary);
+    EXPECT_EQ(Globals::zirhelpdictionary->Value("Paused"), "The prompter waits & holds the text");
+}
+
+TEST_F(Connect, ChoicesCarryDownToTheGrid) {
+    Globals::connectdb();
+    win->RDMpop->setListIndex(1);
+    EXPECT_EQ(rows(win->rdspop), QStringList({"Weekend"}));
+    EXPECT_EQ(rows(win->rdpop), QStringList({"Match Day"}));
+    EXPECT_EQ(gridColumn(1), QStringList({"M-1", "M-2"}));
+    EXPECT_EQ(win->myrdparentid, "200");
+
+    // A master folder without sub folders hides the rundowns and keeps the grid.
+    win->RDMpop->setListIndex(2);
+    EXPECT_TRUE(rows(win->rdspop).isEmpty());
+    EXPECT_TRUE(rows(win->rdpop).isEmpty());
+    EXPECT_TRUE(win->rdpop->isHidden());
+    EXPECT_EQ(win->rundown->Rows(), 2);
+    EXPECT_EQ(win->myrdparentid, "200");
+
+    win->RDMpop->setListIndex(0);
+    EXPECT_FALSE(win->rdpop->isHidden());
+    EXPECT_EQ(win->myrdparentid, "100");
+
+    // A sub folder without rundowns empties the grid; the rundown id stays.
+    win->rdspop->setListIndex(1);
+    EXPECT_TRUE(rows(win->rdpop).isEmpty());
+    EXPECT_EQ(win->rundown->Rows(), 0);
+    EXPECT_EQ(win->myrdparentid, "100");
+
+    win->rdspop->setListIndex(0);
+    win->rdpop->setListIndex(1);
+    EXPECT_EQ(win->myrdparentid, "101");
+    EXPECT_EQ(gridColumn(1), QStringList({"L-1", "L-B", "L-2"}));
+    EXPECT_EQ(Globals::rolesdic->Value("Anchor1"), "Sam Roe");
+
+    // While a relay command sets the popups, a rundown choice loads nothing.
+    Globals::systemchoosing = true;
+    win->rdpop->setListIndex(0);
+    EXPECT_EQ(win->myrdparentid, "101");
+    Globals::systemchoosing = false;
+}
+
+TEST_F(Connect, WrongPasswordShowsTheErrorAndLeavesEverythingAsItWas) {
+    EasyPrefs::SetPrefString(QStringLiteral("MySQL Password"), QStringLiteral("no-such-secret"));
+    Globals::connectdb();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Startup Connect ErrorAccess denied")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("no-such-secret")));
+    EXPECT_FALSE(Globals::isdbconnected);
+    EXPECT_EQ(win->RDMpop->ListCount(), 0);
+    EXPECT_FALSE(Globals::zirdictionary);
+
+    // The setting's default is the account's password.
+    EasyPrefs::DeletePref(QStringLiteral("MySQL Password"));
+    Globals::connectdb();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(Globals::isdbconnected);
+    EXPECT_EQ(win->rundown->Rows(), 7);
+
+    // A failed reconnect keeps the flag; later statements fail on their own.
+    Globals::mysqlport = 1;
+    Globals::connectdb();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].startsWith(QStringLiteral("Startup Connect Error")));
+    EXPECT_TRUE(Globals::isdbconnected);
+    win->myrdparentid = QStringLiteral("200");
+    win->refreshrd();
+    EXPECT_EQ(win->rundown->Rows(), 0);
+}
+
+TEST_F(Connect, OnlyASuccessfulConnectAsksTheRelayLinkToConnect) {
+    QTcpServer relay;
+    ASSERT_TRUE(relay.listen(QHostAddress::LocalHost));
+    Globals::myrelayip = QStringLiteral("127.0.0.1");
+    Globals::myrelayport = relay.serverPort();
+    EasyPrefs::SetPrefString(QStringLiteral("MySQL Password"), QStringLiteral("wrong"));
+    Globals::connectdb();
+    EXPECT_FALSE(relay.waitForNewConnection(300));
+    EasyPrefs::DeletePref(QStringLiteral("MySQL Password"));
+    Globals::connectdb();
+    EXPECT_TRUE(relay.waitForNewConnection(5000));
+}
+
+int connectionsWithId(MySQLCommunityServer& db, int id) {
+    auto set = db.SQLSelectCursor(
+        QStringLiteral("select count(*) as n from information_schema.PROCESSLIST where ID=?"), {id});
+    return set ? set->Field(QStringLiteral("n")).IntegerValue() : -1;
+}
+
+TEST_F(Connect, AReconnectEndsThePreviousConnection) {
+    Globals::connectdb();
+    auto first = Globals::nrs->SQLSelectCursor(QStringLiteral("select CONNECTION_ID() as id"));
+    ASSERT_TRUE(first);
+    const int firstId = first->Field(QStringLiteral("id")).IntegerValue();
+    Globals::connectdb();
+    Globals::connectdb();
+    EXPECT_TRUE(dialogs.messages.empty());
+    int left = 1;
+    for (int i = 0; i < 50 && left != 0; ++i) {
+        left = connectionsWithId(*Globals::nrs, firstId);
+        if (left != 0)
+            QThread::msleep(20);
+    }
+    EXPECT_EQ(left, 0);
+}
+
+TEST_F(Connect, AMissingRecordSetInAFolderFillerIsReportedNotACrash) {
+    const QString copy = zirtest::privateDatabaseName(QStringLiteral("nrs_broken"));
+    ASSERT_EQ(zirtest::makeNewsroomCopy(copy), "");
+    ASSERT_EQ(zirtest::rootSql(QStringLiteral("DROP TABLE rundowns_sfolders"), copy), "");
+    Globals::nrs = zirtest::rootConnection(copy);
+    ASSERT_TRUE(Globals::nrs->Connect());
+    Globals::isdbconnected = true;
+
+    // Called directly, the failure reaches the caller.
+    win->rdmfolderid->setText(QStringLiteral("10"));
+    EXPECT_THROW(win->dordsfolderlist(), NilObjectException);
+    // Inside the popup chain it goes to the unhandled-error report.
+    win->dordmfolderlist();
+    EXPECT_EQ(rows(win->RDMpop).size(), 3);
+    EXPECT_EQ(win->rdspop->ListCount(), 0);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Unhandled Error")));
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("No record set")))
+        << dialogs.messages[0].toStdString();
+
+    // The guard came down with the failure: a rundown choice loads again.
+    win->rdspop->AddRow(QStringLiteral("Monday"));
+    win->rdspop->setRowTag(0, QStringLiteral("11"));
+    win->rdspop->setListIndex(0);
+    EXPECT_EQ(rows(win->rdpop), QStringList({"6 O'Clock & Late", "Late Bulletin"}));
+    EXPECT_EQ(win->rundown->Rows(), 7);
+
+    // A rundown statement that fails shows its error and leaves the grid.
+    win->rdsfolderid->setText(QStringLiteral("11 OR 1=1"));
+    win->scanrddbfolder(win->rdmfolderid->text(), win->rdsfolderid->text());
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1], "Error: Not a valid id: 11 OR 1=1");
+    EXPECT_EQ(win->rundown->Rows(), 7);
+    EXPECT_EQ(win->rdpop->ListCount(), 0);
+    Globals::nrs.reset();
+    zirtest::rootSql(QStringLiteral("DROP DATABASE `%1`").arg(copy));
+}
+
+} // namespace

@@ -1,0 +1,322 @@
+// A run through the rundown grid of the control window, with the scripts in
+// the throw-away MariaDB server that tools/test starts: the next item goes
+// into the idle buffer, passed-over rows and played rows get their pictures,
+// a script that is missing is logged and passed, the end stops the run, and
+// the two jumps restart prompting.
+#include "app/globals.h"
+#include "control/controlwin.h"
+#include "newsroom/mysqlcommunityserver.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "prompter/keydown.h"
+#include "prompter/myscroll.h"
+#include "prompter/promptwin.h"
+#include "prompter/speedchange.h"
+#include "rendersettings.h"
+#include "widgets/cgridsort.h"
+#include "widgets/formcontrols.h"
+#include "widgets/label.h"
+
+#include "qstringprint.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDatabase = QStringLiteral("zir_rundownnav_test_%1").arg(QCoreApplication::applicationPid());
+const QString kOnAir = QStringLiteral("\u2022");
+
+int testPort() {
+    return qEnvironmentVariableIntValue("ZIR_TEST_MYSQL_PORT");
+}
+
+// The items of the rundown: page, slug, script id, state. "gone" names a
+// script that the database does not hold.
+struct Item {
+    const char* page;
+    const char* slug;
+    const char* scriptId;
+    const char* state;
+};
+const Item kItems[] = {
+    {"A1", "Open", "s1", ""},       {"A2", "Tease", "", ""},     {"A3", "Weather", "s2", "BREAK"},
+    {"A4", "Sports", "s3", "SKIP"}, {"A5", "Council", "s5", ""}, {"A6", "Lost", "gone", ""},
+    {"A7", "Close", "s7", ""},
+};
+
+void run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+}
+
+class RundownRun : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (testPort() == 0 || !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("setup"));
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(testPort());
+            db.setUserName(QStringLiteral("root"));
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            run(db, "DROP DATABASE IF EXISTS " + kDatabase);
+            run(db, "CREATE DATABASE " + kDatabase + " CHARACTER SET utf8mb4");
+            run(db, "CREATE TABLE " + kDatabase +
+                        ".scripts_t (scriptid VARCHAR(64) PRIMARY KEY, scriptslug VARCHAR(255), "
+                        "scriptbody MEDIUMTEXT) CHARACTER SET utf8mb4");
+            for (const char* id : {"s1", "s2", "s3", "s5", "s7"})
+                run(db, "INSERT INTO " + kDatabase + ".scripts_t VALUES (?, ?, ?)",
+                    {id, QStringLiteral("Slug %1").arg(id),
+                     QStringLiteral("<zirscript><zirtext><text>Story %1</text></zirtext></zirscript>")
+                         .arg(id)});
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+    }
+
+    static void TearDownTestSuite() {
+        auto db = std::make_shared<MySQLCommunityServer>();
+        db->Host = QStringLiteral("127.0.0.1");
+        db->Port = testPort();
+        db->UserName = QStringLiteral("root");
+        if (testPort() != 0 && db->Connect())
+            db->SQLSelect("DROP DATABASE IF EXISTS " + kDatabase, {});
+    }
+
+    void SetUp() override {
+        ASSERT_NE(testPort(), 0) << "ZIR_TEST_MYSQL_PORT is not set: run the tests through tools/test";
+        Globals::resetToLoadValues();
+        useTestRenderSettings();
+        Globals::systemtype = QStringLiteral("ZIR NCS");
+        Globals::mymoves = "0,1,1,1,1,2,3,4,5,6,7";
+        Globals::mydelays = "0,10000,5000,2500,0,0,0,0,0,0,0";
+        Globals::setupspeeds();
+        // The clock stands still: the scroll thread starts but never steps.
+        platform::Clock::install(&clock);
+        platform::Dialogs::install(&dialogs);
+        qputenv("ZIR_LOG_FILE", dir.filePath("log.txt").toLocal8Bit());
+        auto db = std::make_shared<MySQLCommunityServer>();
+        db->Host = QStringLiteral("127.0.0.1");
+        db->Port = testPort();
+        db->UserName = QStringLiteral("root");
+        db->DatabaseName = kDatabase;
+        ASSERT_TRUE(db->Connect()) << db->ErrorMessage().toStdString();
+        Globals::nrs = db;
+        Globals::isdbconnected = true;
+        win = Controlwin::instance();
+        PromptWin::instance();
+        fillGrid();
+    }
+
+    void TearDown() override {
+        Globals::newscroll = {};
+        if (Controlwin::exists())
+            delete Controlwin::instance();
+        if (PromptWin::exists())
+            delete PromptWin::instance();
+        Globals::nrs.reset();
+        qunsetenv("ZIR_LOG_FILE");
+        platform::Dialogs::install(nullptr);
+        platform::Clock::install(nullptr);
+        Globals::resetToLoadValues();
+    }
+
+    // The rundown as the load leaves it: page in column 3, slug in column 4
+    // and under RDISLUG, the state and the script id in their columns.
+    void fillGrid() {
+        CGridSort& g = *win->rundown;
+        if (g.Cols() < 21)
+            g.setCols(21);
+        if (!win->mycoldict || !win->mycoldict->HasKey(QStringLiteral("RDIScriptID"))) {
+            win->mycoldict = std::make_shared<CIDictionary<int>>();
+            win->mycoldict->setValue(QStringLiteral("RDISLUG"), 4);
+            win->mycoldict->setValue(QStringLiteral("RDIAudiosrc"), 9);
+            win->mycoldict->setValue(QStringLiteral("RDIState"), 16);
+            win->mycoldict->setValue(QStringLiteral("RDIScriptID"), 17);
+        }
+        g.setRows(0);
+        for (const Item& item : kItems) {
+            g.setRows(g.Rows() + 1);
+            const int r = g.Rows();
+            g.setCellText(3, r, QString::fromLatin1(item.page));
+            g.setCellText(column("RDISLUG"), r, QString::fromLatin1(item.slug));
+            g.setCellText(column("RDIState"), r, QString::fromLatin1(item.state));
+            g.setCellText(column("RDIScriptID"), r, QString::fromLatin1(item.scriptId));
+        }
+    }
+
+    int column(const char* name) const { return win->mycoldict->Value(QLatin1String(name)); }
+
+    // Each row's mark: "on air", "played", "skipped" or "".
+    QStringList marks() const {
+        QStringList out;
+        CGridSort& g = *win->rundown;
+        for (int r = 1; r <= g.Rows(); ++r) {
+            const auto picture = g.Cell(2, r).Image();
+            const QString text = g.CellText(2, r);
+            if (text == kOnAir && picture == win->arrow_p)
+                out << "on air";
+            else if (picture == win->arrowdwn_p && text.isEmpty())
+                out << "played";
+            else if (picture == win->redx_p)
+                out << "skipped";
+            else
+                out << text;
+        }
+        return out;
+    }
+
+    QStringList log() const {
+        QFile file(dir.filePath("log.txt"));
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    int logCount(const QString& text) const {
+        int n = 0;
+        for (const QString& line : log())
+            n += line.endsWith(text);
+        return n;
+    }
+
+    void startAt(int row) {
+        win->rundown->Selection().Set(1, row);
+        win->startprompting();
+        ASSERT_TRUE(Globals::mygoing || Globals::newscroll);
+    }
+
+    // The scroll thread switches to the preloaded buffer when it gets there.
+    static void switchBuffers() { Globals::currentbuffer = 1 - Globals::currentbuffer; }
+
+    QTemporaryDir dir;
+    platform::FakeClock clock;
+    platform::ScriptedDialogs dialogs;
+    Controlwin* win = nullptr;
+};
+
+TEST_F(RundownRun, ForwardStepsPassOverRowsAndStopAtTheEnd) {
+    startAt(1);
+    EXPECT_EQ(marks(), (QStringList{"on air", "", "", "", "", "", ""}));
+
+    Globals::myframe[1] = QImage();
+    win->gonextnrsscript();
+    EXPECT_EQ(marks(), (QStringList{"played", "skipped", "skipped", "skipped", "on air", "", ""}));
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_FALSE(Globals::myframe[1].isNull()) << "the next script waits in the idle buffer";
+    EXPECT_EQ(Globals::currentbuffer, 0) << "the step leaves the buffer on screen alone";
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "Council");
+    EXPECT_EQ(win->rundown->Cell(2, 5).LeftIndent(), 25);
+    EXPECT_EQ(logCount("Beginning wastetobuffer 1 Slug s5"), 1);
+    switchBuffers();
+
+    // The next item's script is not in the database: it is logged and passed.
+    Globals::myframe[0] = QImage();
+    win->gonextnrsscript();
+    EXPECT_EQ(marks(),
+              (QStringList{"played", "skipped", "skipped", "skipped", "played", "played", "on air"}));
+    EXPECT_EQ(logCount("Error loading script from database Lost"), 1);
+    EXPECT_EQ(logCount("Beginning wastetobuffer 0 Slug s7"), 1);
+    EXPECT_TRUE(Globals::myrunning);
+    switchBuffers();
+
+    win->gonextnrsscript();
+    EXPECT_EQ(marks().last(), "played");
+    EXPECT_FALSE(Globals::myrunning);
+    EXPECT_FALSE(Globals::mygoing);
+    EXPECT_EQ(Globals::currow, 7);
+    EXPECT_EQ(win->runlistbt2->text(), "Start Prompting");
+    EXPECT_EQ(win->Statustext->text(), "Paused");
+    EXPECT_EQ(win->Statustext->TextColor(), 0xFF0000u);
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "Close") << "the names on display stay";
+}
+
+TEST_F(RundownRun, LoopReturnsToTheTop) {
+    startAt(7);
+    win->LoopBox2->setChecked(true);
+    win->gonextnrsscript();
+    EXPECT_EQ(marks(), (QStringList{"on air", "", "", "", "", "", "played"}));
+    EXPECT_EQ(Globals::currow, 1);
+    EXPECT_TRUE(Globals::myrunning);
+}
+
+TEST_F(RundownRun, LoopWithNothingLoadableEndsAfterOnePass) {
+    startAt(1);
+    win->LoopBox2->setChecked(true);
+    // Every item loses its script while the first one is on air.
+    for (int r = 1; r <= win->rundown->Rows(); ++r)
+        win->rundown->setCellText(column("RDIScriptID"), r, QStringLiteral("gone"));
+    win->gonextnrsscript();
+    EXPECT_FALSE(Globals::myrunning);
+    const QStringList failed = [&] {
+        QStringList out;
+        for (const QString& line : log())
+            if (line.contains("Error loading script from database "))
+                out << line.section("database ", 1);
+        return out;
+    }();
+    // Each loadable row tried once, in row order, ending with the row that
+    // was on air; the stated rows are passed over on both passes.
+    EXPECT_EQ(failed, (QStringList{"Tease", "Council", "Lost", "Close", "Open"}));
+}
+
+TEST_F(RundownRun, PausedStepOnlyFindsTheRowOnAir) {
+    startAt(5);
+    Globals::myrunning = false;
+    Globals::currow = 2;
+    win->gonextnrsscript();
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_EQ(marks(), (QStringList{"", "", "", "", "on air", "", ""}));
+}
+
+TEST_F(RundownRun, JumpsRestartPromptingAtTheNextAndPreviousItem) {
+    startAt(1);
+    win->jumpnextnrsscript();
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_EQ(marks(), (QStringList{"", "", "", "", "on air", "", ""})) << "the restart clears the marks";
+    EXPECT_EQ(Globals::currentbuffer, 0);
+    EXPECT_TRUE(Globals::myrunning);
+    EXPECT_EQ(logCount("Beginning wastetobuffer 0 Slug s5"), 1);
+
+    // Back over the stated rows and the item without a script.
+    for (int r : {3, 4})
+        win->rundown->setCellText(column("RDIState"), r, QString());
+    win->jumppreviousnrsscript();
+    EXPECT_EQ(Globals::currow, 4);
+    win->jumppreviousnrsscript();
+    win->jumppreviousnrsscript();
+    EXPECT_EQ(Globals::currow, 1);
+    EXPECT_EQ(marks(), (QStringList{"on air", "", "", "", "", "", ""}));
+
+    win->jumppreviousnrsscript();
+    EXPECT_FALSE(Globals::myrunning) << "there is nothing above the first item";
+    EXPECT_EQ(Globals::currow, 0);
+    EXPECT_EQ(marks().first(), "played");
+
+    // Two jumps that ended at the top: the next forward jump starts at row 1.
+    win->jumppreviousnrsscript();
+    EXPECT_EQ(Globals::currow, -1);
+    win->jumpnextnrsscript();
+    EXPECT_EQ(Globals::currow, 1);
+    EXPECT_TRUE(Globals::myrunning);
+}
+
+TEST_F(RundownRun, StarKeyStepsInTheNewsroomTypes) {
+    startAt(1);
+    Globals::mykeydown(QStringLiteral("*"));
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_EQ(marks()[4], "on air");
+}
+
+} // namespace
