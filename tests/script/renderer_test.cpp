@@ -1,4 +1,5 @@
 // Geometry of rendered prompter buffers.
+#include "app/settingbounds.h"
 #include "script/prompterrenderer.h"
 #include "scriptfixture.h"
 
@@ -225,6 +226,23 @@ TEST_F(WasteToBuffer, TooLargeShowsMessageAndKeepsBuffer) {
     EXPECT_EQ(Globals::curheight, 5);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].contains("Huge"));
+}
+
+} // namespace
+
+namespace {
+
+// The largest font sizes a setting may hold draw, text and band alike.
+TEST(RenderLimits, LargestAllowedFontSizesDraw) {
+    script::RenderStyle s = style(true);
+    s.fontSize = settings::kFontSize.highest;
+    s.divFontSize = settings::kFontSize.highest;
+    script::RenderedScript out;
+    QString error;
+    ASSERT_TRUE(script::renderPrompterText(QStringLiteral("Wide words"), QStringLiteral("name"),
+                                           QSize(1024, 600), s, out, error))
+        << error.toStdString();
+    EXPECT_GT(out.textBlockHeight, 2 * settings::kFontSize.highest);
 }
 
 } // namespace
