@@ -6,6 +6,7 @@
 #include "app/unhandlederror.h"
 #include "platform/appevents.h"
 #include "platform/dialogs.h"
+#include "platform/runtimefolder.h"
 #include "platform/singleinstance.h"
 #include "platform/systemlog.h"
 
@@ -40,6 +41,12 @@ void App::run(const std::function<void()>& hook) {
 
 void App::Event_Open() {
     platform::systemLog(QStringLiteral("ZIR Prompter: Starting"));
+    // The lock lives in a folder of the user's own; one that others could
+    // write to is passed over, and the log says which and why.
+    QString refused;
+    platform::privateRuntimeFolder(&refused);
+    if (!refused.isEmpty())
+        platform::systemLog(QStringLiteral("ZIR Prompter: Runtime folder refused: ") + refused);
     Globals::mymutex = std::make_shared<platform::NamedMutex>(kMutexName);
     platform::systemLog(QStringLiteral("ZIR Prompter: New Check"));
     if (!Globals::mymutex->tryLock()) {

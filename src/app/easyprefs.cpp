@@ -4,6 +4,7 @@
 #include "app/savefile.h"
 #include "platform/coop.h"
 #include "platform/filekind.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,15 +109,15 @@ std::vector<QByteArray> splitLines(const QByteArray& bytes) {
     return lines;
 }
 
+// A preferences file holds a few kilobytes; one past this is no such file.
+constexpr qint64 kMaxPrefsBytes = qint64(1) << 20;
+
 void loadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const platform::FileRead read = platform::readRegularFile(path, kMaxPrefsBytes);
+    if (!read.ok)
         throw ReadError("cannot read the preferences file " + path.toStdString() + ": " +
-                        file.errorString().toStdString());
-    const std::vector<QByteArray> lines = splitLines(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        throw ReadError("cannot read the preferences file " + path.toStdString() + ": " +
-                        file.errorString().toStdString());
+                        read.problem.toStdString());
+    const std::vector<QByteArray> lines = splitLines(read.bytes);
     for (std::size_t i = 0; i < lines.size(); i += 2) {
         prefNames.push_back(rawtext::decode(lines[i]));
         prefItems.push_back(i + 1 < lines.size() ? rawtext::decode(lines[i + 1]) : QString());

@@ -119,7 +119,9 @@ extern int mysqlport;
 extern bool isdbconnected;
 extern QString myrelayip;
 extern int myrelayport;
-extern QString myrelaybuffer;
+// Bytes received on the relay link and not yet taken as lines; no text
+// encoding is assigned until a whole line is taken.
+extern QByteArray myrelaybuffer;
 extern bool amparsing;
 extern QString SysID;
 extern bool allowsyscntrl;

@@ -9,8 +9,6 @@
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/dialogs.h"
 
-#include <QTcpSocket>
-
 namespace {
 const QString kUser = QStringLiteral("scriptuser");
 const QString kDatabase = QStringLiteral("nrs");
@@ -38,9 +36,8 @@ void connectdb() {
     isdbconnected = true;
     nrs->SQLExecute(QStringLiteral("SET NAMES'utf8';"));
     Controlwin* window = Controlwin::instance();
-    // A link that is up or on its way stays as it is.
-    if (!myrelayip.isEmpty() && window->relaysock->state() == QAbstractSocket::UnconnectedState)
-        window->relaysock->connectToHost(myrelayip, quint16(myrelayport));
+    if (!myrelayip.isEmpty())
+        window->connectrelay();
     getdictionary();
     window->domfolderlist();
     window->dordmfolderlist();

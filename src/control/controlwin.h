@@ -27,6 +27,7 @@ class ListBox;
 class PagePanel;
 class PopupMenu;
 class RDColumn;
+class RelayFields;
 class RectangleShape;
 class Separator;
 class StyleGridPicture;
@@ -290,6 +291,8 @@ public:
     void doskip();
     void setskip(bool skip);
     void relay(const QString& line);
+    // Asks the relay link to connect to the endpoint the settings hold now.
+    void connectrelay();
     void setcolumns();
     void gonextnrsscript();
     void refreshautopage();
@@ -343,7 +346,26 @@ private:
     void offeragain(const QString& name);
     bool isDatabaseType() const;
 
+    // Relay lines: one rundown or system command each.
+    void relayInsert(const RelayFields& fields);
+    void relayUpdate(const RelayFields& fields);
+    void relayUpdate2(const RelayFields& fields);
+    void relayOrder(const RelayFields& fields);
+    void relayAutopage(const RelayFields& fields);
+    void relayDelete(const RelayFields& fields);
+    void relayState(const RelayFields& fields);
+    void relayLoadRundown(const RelayFields& fields);
+    void relayGoItem(const RelayFields& fields);
+    // The grid column of a database field name; a name without one throws.
+    int relayColumn(const QString& fieldName) const;
+    // The bytes still waiting in the socket go into the receive buffer.
+    void takeRelayBytes();
+    // A broken or replaced link: its unfinished last line is dropped.
+    void dropRelayRemnant();
+
     QWidget* m_content = nullptr;
+    // The receive buffer is throwing away an overlong line up to its LF.
+    bool m_relayDiscarding = false;
     QWidget* m_menuBar = nullptr;
     std::vector<Placement> m_placements;
     std::map<QString, std::function<bool()>> m_menuHandlers;

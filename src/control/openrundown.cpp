@@ -3,11 +3,12 @@
 #include "control/openrundown.h"
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "order/textfiles.h"
+#include "platform/regularfile.h"
 #include "widgets/listbox.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 
 namespace Globals {
 
@@ -17,17 +18,25 @@ void openrundown(const FolderItem& folder) {
     newdirpath = QDir(folder).absolutePath();
     if (!QDir().mkpath(newdirpath))
         return;
-    QFile file(QDir(newdirpath).filePath(QStringLiteral("rundown.txt")));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const QString path = QDir(newdirpath).filePath(QStringLiteral("rundown.txt"));
+    if (!QFile::exists(path))
+        return;
+    const platform::FileRead read = platform::readRegularFile(path, kMaxTextFileBytes);
+    if (!read.ok)
         return;
     // Column 2 names the folder the script is read from, ending with the
     // separator, as every other order row does.
     const QString where = newdirpath.endsWith(QLatin1Char('/')) ? newdirpath : newdirpath + QLatin1Char('/');
     ListBox* order = Controlwin::instance()->rundownlist;
     order->DeleteAllRows();
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QStringList fields = in.readLine().split(QLatin1Char('\t'));
+    QStringList lines = QString::fromUtf8(read.bytes).split(QLatin1Char('\n'));
+    // A final line end ends the last line; it starts none.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList fields = line.split(QLatin1Char('\t'));
         order->AddRow({QString(), fields.value(1), where});
     }
 }

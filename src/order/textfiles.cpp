@@ -2,6 +2,7 @@
 
 #include "app/errors.h"
 #include "app/savefile.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -24,10 +25,9 @@ void writeTextFile(const FolderItem& file, const QString& text) {
 QString readTextFile(const FolderItem& file) {
     if (file.isEmpty())
         throw NilObjectException(QStringLiteral("No file to read"));
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    const platform::FileRead read = platform::readRegularFile(file, kMaxTextFileBytes);
+    if (!read.ok)
         throw RuntimeException(QStringLiteral("Cannot open file ") + file + QStringLiteral(": ") +
-                                   in.errorString(),
-                               int(in.error()));
-    return QString::fromUtf8(in.readAll());
+                               read.problem);
+    return QString::fromUtf8(read.bytes);
 }

@@ -8,5 +8,9 @@
 
 #include <QString>
 
+// Lists and scripts are small; a file past this is refused, as is anything
+// but a regular file (a FIFO would block, a device never end).
+inline constexpr qint64 kMaxTextFileBytes = qint64(32) << 20;
+
 void writeTextFile(const FolderItem& file, const QString& text);
 QString readTextFile(const FolderItem& file);

@@ -1,9 +1,12 @@
 #include "platform/appevents.h"
 
+#include "platform/runtimefolder.h"
+#include "platform/systemlog.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 #include <unistd.h>
 
@@ -23,56 +26,139 @@ bool parseEvent(const QByteArray& line, QString* eventClass, QString* eventId) {
     return true;
 }
 
+void logProblem(const QString& text) {
+    systemLog(QStringLiteral("ZIR Prompter: Event socket: ") + text);
+}
+
 } // namespace
 
 QString appEventSocketPath() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString dir = privateRuntimeFolder();
     if (dir.isEmpty())
-        dir = QDir::tempPath();
+        return {};
     return QDir(dir).filePath(QStringLiteral("zirprompter-events-%1").arg(::getuid()));
 }
 
 AppEventServer::AppEventServer(Handler handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)), m_server(new QLocalServer(this)) {
+    : AppEventServer(std::move(handler), Limits{}, parent) {}
+
+AppEventServer::AppEventServer(Handler handler, Limits limits, QObject* parent)
+    : QObject(parent), m_handler(std::move(handler)), m_limits(limits), m_server(new QLocalServer(this)),
+      m_watch(new QTimer(this)) {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Connections beyond those served wait in the server's queue; once it
+    // is full the server stops accepting, and the rest wait in the system's.
+    m_server->setMaxPendingConnections(m_limits.connections);
     connect(m_server, &QLocalServer::newConnection, this, &AppEventServer::acceptConnections);
+    m_watch->setInterval(m_limits.checkMs);
+    connect(m_watch, &QTimer::timeout, this, &AppEventServer::checkListening);
 }
 
 AppEventServer::~AppEventServer() = default;
 
 bool AppEventServer::listen(const QString& path) {
-    QLocalServer::removeServer(path);
-    return m_server->listen(path);
+    m_path = path;
+    m_failureLogged = false;
+    const bool listening = startListening(true);
+    m_watch->start();
+    return listening;
+}
+
+bool AppEventServer::startListening(bool logFailure) {
+    m_server->close();
+    if (m_path.isEmpty()) {
+        if (logFailure)
+            logProblem(QStringLiteral("there is no private runtime folder"));
+        return false;
+    }
+    QLocalServer::removeServer(m_path);
+    if (m_server->listen(m_path))
+        return true;
+    if (logFailure)
+        logProblem(QStringLiteral("cannot listen at ") + m_path + QStringLiteral(": ") +
+                   m_server->errorString());
+    return false;
 }
 
 QString AppEventServer::serverPath() const {
     return m_server->fullServerName();
 }
 
-void AppEventServer::acceptConnections() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kMaxLine)
-                    socket->abort();
-                return;
-            }
-            const QByteArray line = socket->readLine(kMaxLine);
-            QString eventClass, eventId;
-            if (!parseEvent(line, &eventClass, &eventId)) {
-                socket->abort();
-                return;
-            }
-            socket->write(kAck);
-            socket->flush();
-            socket->disconnectFromServer();
-            QTimer::singleShot(0, this, [this, eventClass, eventId] { m_handler(eventClass, eventId); });
-        });
+bool AppEventServer::isListening() const {
+    // The server keeps its name after it closed itself on a failed accept;
+    // its descriptor tells.
+    return m_server->isListening() && m_server->socketDescriptor() != -1;
+}
+
+void AppEventServer::checkListening() {
+    if (m_path.isEmpty())
+        return;
+    const QFileInfo file(m_path);
+    const bool fileThere = file.exists() && !file.isDir() && !file.isFile();
+    if (isListening() && fileThere)
+        return;
+    if (!m_failureLogged) {
+        logProblem(isListening() ? QStringLiteral("the socket file at ") + m_path + QStringLiteral(" is gone")
+                                 : QStringLiteral("stopped listening: ") + m_server->errorString());
+    }
+    if (startListening(!m_failureLogged)) {
+        logProblem(QStringLiteral("listening again at ") + m_path);
+        m_failureLogged = false;
+        acceptConnections();
+    } else {
+        // Tried again at every look; said once until it works.
+        m_failureLogged = true;
     }
 }
 
+void AppEventServer::acceptConnections() {
+    while (m_open < m_limits.connections) {
+        QLocalSocket* socket = m_server->nextPendingConnection();
+        if (!socket)
+            return;
+        serve(socket);
+    }
+}
+
+void AppEventServer::serve(QLocalSocket* socket) {
+    ++m_open;
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
+    idle->start(m_limits.idleMs);
+    // Each connection ends in destruction, which frees its place for one
+    // that waits.
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this] {
+        --m_open;
+        acceptConnections();
+    });
+    const auto onData = [this, socket] {
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() > kMaxLine)
+                socket->abort();
+            return;
+        }
+        const QByteArray line = socket->readLine(kMaxLine);
+        QString eventClass, eventId;
+        if (!parseEvent(line, &eventClass, &eventId)) {
+            socket->abort();
+            return;
+        }
+        socket->write(kAck);
+        socket->flush();
+        socket->disconnectFromServer();
+        QTimer::singleShot(0, this, [this, eventClass, eventId] { m_handler(eventClass, eventId); });
+    };
+    connect(socket, &QLocalSocket::readyRead, this, onData);
+    // A connection that waited its turn may have sent its line already.
+    if (socket->bytesAvailable() > 0)
+        QTimer::singleShot(0, socket, onData);
+}
+
 bool sendAppEvent(const QString& eventClass, const QString& eventId, const QString& path, int timeoutMs) {
+    if (path.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(timeoutMs))

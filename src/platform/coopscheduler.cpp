@@ -108,7 +108,10 @@ bool Scheduler::unwindIfKilled(FiberRecord& rec) {
 }
 
 void Scheduler::switchOut(FiberRecord& rec) {
+    void* fakeStack = nullptr;
+    beginStackSwitch(&fakeStack, rec.callerStack);
     rec.caller = std::move(rec.caller).resume();
+    endStackSwitch(fakeStack, &rec.callerStack);
     unwindIfKilled(rec);
 }
 
@@ -188,7 +191,10 @@ void Scheduler::resume(const std::shared_ptr<FiberRecord>& rec) {
     rec->state = FiberRecord::State::Running;
     if (!rec->fiber)
         rec->fiber = makeFiber(rec.get());
+    void* fakeStack = nullptr;
+    beginStackSwitch(&fakeStack, rec->stack);
     rec->fiber = std::move(rec->fiber).resume();
+    endStackSwitch(fakeStack, nullptr);
     m_current = previous;
     rec->active = false;
     if (!rec->fiber)
@@ -197,8 +203,13 @@ void Scheduler::resume(const std::shared_ptr<FiberRecord>& rec) {
 }
 
 ctx::fiber Scheduler::makeFiber(FiberRecord* rec) {
-    return ctx::fiber(std::allocator_arg, ctx::protected_fixedsize_stack(kStackBytes),
+    // The stack is made here so that its bounds are known.
+    ctx::protected_fixedsize_stack allocator(kStackBytes);
+    const ctx::stack_context stack = allocator.allocate();
+    rec->stack = StackBounds{static_cast<char*>(stack.sp) - stack.size, stack.size};
+    return ctx::fiber(std::allocator_arg, ctx::preallocated(stack.sp, stack.size, stack), allocator,
                       [this, rec](ctx::fiber&& caller) {
+                          endStackSwitch(nullptr, &rec->callerStack);
                           rec->caller = std::move(caller);
                           std::exception_ptr error;
                           try {
@@ -212,6 +223,7 @@ ctx::fiber Scheduler::makeFiber(FiberRecord* rec) {
                           // Handed on outside the catch block and off this stack.
                           if (error)
                               m_errors.push_back(error);
+                          beginStackSwitch(nullptr, rec->callerStack);
                           return std::move(rec->caller);
                       });
 }

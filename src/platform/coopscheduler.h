@@ -1,6 +1,7 @@
 #pragma once
 // Inside of the cooperative-thread scheduler; only coop.cpp uses it.
 #include "platform/coop.h"
+#include "platform/stackswitch.h"
 
 #include <boost/context/fiber.hpp>
 
@@ -36,6 +37,8 @@ struct FiberRecord {
 
     boost::context::fiber fiber;  // the suspended stack
     boost::context::fiber caller; // whoever resumed it, while it runs
+    StackBounds stack;             // this thread's own stack
+    StackBounds callerStack;       // the stack that resumed it last
 
     int priority() {
         if (ownerPriority)

@@ -1,14 +1,16 @@
 #include "platform/singleinstance.h"
 
+#include "platform/runtimefolder.h"
+
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace platform {
 
 NamedMutex::NamedMutex(const QString& name)
-    : m_name(name), m_lock(std::make_unique<QLockFile>(QDir(folder()).filePath(fileNameFor(name)))) {
+    : m_name(name), m_folder(folder()),
+      m_lock(std::make_unique<QLockFile>(QDir(m_folder).filePath(fileNameFor(name)))) {
     // The program holds the lock for its whole life, so age alone must never
     // make it stale; only a dead owner does.
     m_lock->setStaleLockTime(0);
@@ -19,6 +21,9 @@ NamedMutex::~NamedMutex() = default;
 bool NamedMutex::tryLock() {
     if (m_lock->isLocked())
         return true;
+    // Without a private folder there is no safe place for the lock.
+    if (m_folder.isEmpty())
+        return false;
     // A lock file whose owner is gone is removed and taken over here.
     return m_lock->tryLock(0);
 }
@@ -32,7 +37,7 @@ bool NamedMutex::isLocked() const {
 }
 
 QString NamedMutex::filePath() const {
-    return QDir(folder()).filePath(fileNameFor(m_name));
+    return QDir(m_folder).filePath(fileNameFor(m_name));
 }
 
 QString NamedMutex::fileNameFor(const QString& name) {
@@ -41,10 +46,7 @@ QString NamedMutex::fileNameFor(const QString& name) {
 }
 
 QString NamedMutex::folder() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
+    return privateRuntimeFolder();
 }
 
 } // namespace platform

@@ -30,12 +30,13 @@ public:
     // plainly safe in a file name is percent-encoded, so different names
     // never share a file.
     static QString fileNameFor(const QString& name);
-    // The folder the lock files live in: the user's runtime folder, or the
-    // temporary folder when there is none.
+    // The folder the lock files live in: the user's private runtime folder
+    // ("" when there is none, and then no lock can be taken).
     static QString folder();
 
 private:
     QString m_name;
+    QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
 };
 

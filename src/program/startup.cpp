@@ -5,6 +5,7 @@
 #include "app/easyprefs.h"
 #include "app/globals.h"
 #include "app/prefkeys.h"
+#include "app/settingbounds.h"
 #include "control/controlwin.h"
 #include "control/fn.h"
 #include "platform/coop.h"
@@ -16,6 +17,7 @@
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
 #include "prompter/speedchange.h"
+#include "prompter/speedtable.h"
 #include "screens/ascreen.h"
 #include "screens/initscreens.h"
 #include "screens/monitorsettings.h"
@@ -104,21 +106,47 @@ bool warnAboutMonitors() {
     return platform::Dialogs::instance().ask(dialog) == 0;
 }
 
-void quitProgram() {
+void quitProgram(int code = 0) {
     // Works whether or not the event loop is already running.
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(code);
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+}
+
+// A side of the field read from its key; one that no field can have keeps
+// the current value.
+int fieldSide(Key key, int current) {
+    return settings::bounded(prefkeys::name(key), readNumber(key, current), settings::kFieldSide, current);
 }
 
 // Left, width, top and height, in that order, each defaulting to `fallback`.
 QRect readFieldGeometry(const QRect& fallback) {
     QRect r = fallback;
     r.moveLeft(readNumber(Key::PromptWindowLeft, r.left()));
-    r.setWidth(readNumber(Key::PromptWindowWidth, r.width()));
+    r.setWidth(fieldSide(Key::PromptWindowWidth, r.width()));
     r.moveTop(readNumber(Key::PromptWindowTop, r.top()));
-    r.setHeight(readNumber(Key::PromptWindowHeight, r.height()));
+    r.setHeight(fieldSide(Key::PromptWindowHeight, r.height()));
     return r;
+}
+
+int fontSize(Key key) {
+    const int fallback = prefkeys::numberDefault(key);
+    return settings::bounded(prefkeys::name(key), readNumber(key), settings::kFontSize, fallback);
+}
+
+// A speed table in which no forward step moves would start runs that never
+// advance; the default table takes its place.
+void readSpeedTable() {
+    using namespace Globals;
+    mymoves = readText(Key::SpeedMoves);
+    mydelays = readText(Key::SpeedDelays);
+    if (speeds::anyForwardMove(mymoves))
+        return;
+    platform::systemLog(QStringLiteral("ZIR Prompter: Setting \"") + prefkeys::name(Key::SpeedMoves) +
+                        QStringLiteral("\" = \"") + mymoves +
+                        QStringLiteral("\" has no step that moves; using the default speed table"));
+    mymoves = prefkeys::textDefault(Key::SpeedMoves);
+    mydelays = prefkeys::textDefault(Key::SpeedDelays);
 }
 
 void placeFieldsAndClock() {
@@ -137,10 +165,10 @@ void placeFieldsAndClock() {
 void readFontsAndColours() {
     using namespace Globals;
     myfontname = readText(Key::FontType);
-    myfontsize = readNumber(Key::FontSize);
+    myfontsize = fontSize(Key::FontSize);
     usenamedivider = readBoolean(Key::UseNameDividers);
     mydivfontname = readText(Key::DivFontType);
-    mydivfontsize = readNumber(Key::DivFontSize);
+    mydivfontsize = fontSize(Key::DivFontSize);
     const bool blackOnWhite = PromptWin::instance()->mymode == 1;
     mybackcolor = blackOnWhite ? 0xFFFFFF : 0x000000;
     mytextcolor = blackOnWhite ? 0x000000 : 0xFFFFFF;
@@ -180,6 +208,10 @@ void readEndpoints() {
     myrelayport = readNumber(Key::RelayPort);
 }
 
+// Whether the windows have been placed: a start that fails before leaves a
+// process with nothing on screen.
+bool windowsPlaced = false;
+
 void runSteps() {
     using namespace Globals;
     progress(1);
@@ -204,10 +236,10 @@ void runSteps() {
     if (g_enforcescreens)
         checkscreens();
     setupscreens();
+    windowsPlaced = true;
     progress(8);
     placeFieldsAndClock();
-    mymoves = readText(Key::SpeedMoves);
-    mydelays = readText(Key::SpeedDelays);
+    readSpeedTable();
     progress(8);
     setupspeeds();
     readFontsAndColours();
@@ -232,6 +264,7 @@ void setfontparams() {}
 void startup() {
     bool failed = false;
     QString reason;
+    windowsPlaced = false;
     try {
         runSteps();
     } catch (const std::exception& e) {
@@ -241,9 +274,15 @@ void startup() {
     // Logged and shown outside the handler: the modal box runs an event
     // loop, and a cooperative thread must never be resumed inside a catch
     // block.
-    if (failed) {
-        platform::systemLog(QStringLiteral("Start-up failed: ") + reason);
-        platform::Dialogs::instance().messageBox(QStringLiteral("Exception in App.Open"));
+    if (!failed)
+        return;
+    platform::systemLog(QStringLiteral("Start-up failed: ") + reason);
+    platform::Dialogs::instance().messageBox(QStringLiteral("Exception in App.Open"));
+    // Without a window there is nothing to work with, yet the process would
+    // hold the single-instance lock and turn every later start away.
+    if (!windowsPlaced) {
+        platform::systemLog(QStringLiteral("ZIR Prompter: No window was placed; quitting"));
+        quitProgram(1);
     }
 }
 

@@ -4,16 +4,18 @@
 #include "app/globals.h"
 #include "app/systemtype.h"
 #include "newsroom/scriptrecord.h"
+#include "platform/dialogs.h"
 #include "platform/filekind.h"
+#include "platform/regularfile.h"
 #include "platform/systemlog.h"
 #include "prompter/promptwin.h"
 #include "script/bufferrender.h"
 #include "script/plainscript.h"
 #include "script/prompttext.h"
+#include "script/scriptfile.h"
 #include "script/scriptformat.h"
 #include "script/textencoding.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -37,11 +39,20 @@ bool PromptWin::textfiletowaste(const FolderItem& file) {
     }
     acktext.clear();
     logit(QStringLiteral("File Exists ") + QFileInfo(file).absoluteFilePath());
-    QFile in(file);
-    // A folder or a file we may not read cannot be a script; the buffers stay as they were.
-    if (QFileInfo(file).isDir() || !in.open(QIODevice::ReadOnly))
+    // A folder or a file we may not read cannot be a script; the buffers
+    // stay as they were. Only folders go without a word: a run never plays
+    // one on purpose, while every other refusal has a reason to tell.
+    if (QFileInfo(file).isDir())
         return false;
-    acktext = script::decodeScriptBytes(in.readAll());
+    const platform::FileRead read = platform::readRegularFile(file, script::kMaxScriptBytes);
+    if (!read.ok) {
+        const QString message =
+            QStringLiteral("Script \"%1\" was not read: %2.").arg(QFileInfo(file).fileName(), read.problem);
+        logit(message);
+        platform::Dialogs::instance().messageBox(message);
+        return false;
+    }
+    acktext = script::decodeScriptBytes(read.bytes);
     logit(QStringLiteral("Loaded File ") + QString::number(acktext.size()) + QStringLiteral(" characters"));
 
     Globals::myinbuffer.clear();
@@ -79,12 +90,11 @@ bool PromptWin::superloadfile(const FolderItem& file, int buffer, bool blankline
         Globals::myinbuffer.prepend(QString(4, script::CR));
     if (Globals::makeallcaps)
         Globals::myinbuffer = Globals::myinbuffer.toUpper();
-    // An empty text (an RTF script without blank lines) leaves the buffer as
-    // it was and still counts as loaded; only a render that fails does not.
-    if (Globals::myinbuffer.isEmpty()) {
-        wastetobuffer(buffer, QFileInfo(file).fileName());
-        return true;
-    }
+    // An empty text (an RTF script without blank lines) still gets a picture
+    // of its own, the band with its name over empty space: left as it was,
+    // the buffer would put an earlier script on air again.
+    if (Globals::myinbuffer.isEmpty())
+        return script::renderEmptyIntoBuffer(*this, buffer, QFileInfo(file).fileName());
     return script::renderIntoBuffer(*this, buffer, QFileInfo(file).fileName());
 }
 

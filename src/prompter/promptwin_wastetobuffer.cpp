@@ -6,15 +6,10 @@
 
 namespace script {
 
-bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name) {
-    Q_ASSERT(buffer == 0 || buffer == 1);
-    if (buffer != 0 && buffer != 1)
-        return false;
+namespace {
+
+bool render(PromptWin& window, int buffer, const QString& text, const QString& name) {
     const QString index = QString::number(buffer);
-    if (Globals::myinbuffer.isEmpty()) {
-        window.logit(QStringLiteral("Empty Text ") + index);
-        return false;
-    }
     window.logit(QStringLiteral("Beginning wastetobuffer ") + index + u' ' + name);
     RenderStyle style;
     style.fontName = Globals::myfontname;
@@ -28,7 +23,7 @@ bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name) {
     style.divFontColor = Globals::mydivfontcolor;
     RenderedScript rendered;
     QString error;
-    if (!renderPrompterText(Globals::myinbuffer, name, window.Canvas1->size(), style, rendered, error)) {
+    if (!renderPrompterText(text, name, window.Canvas1->size(), style, rendered, error)) {
         window.logit(error);
         platform::Dialogs::instance().messageBox(error);
         return false;
@@ -38,6 +33,26 @@ bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name) {
     Globals::curheight = rendered.textBlockHeight;
     window.logit(QStringLiteral("Current Height ") + QString::number(rendered.textBlockHeight));
     return true;
+}
+
+} // namespace
+
+bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name) {
+    Q_ASSERT(buffer == 0 || buffer == 1);
+    if (buffer != 0 && buffer != 1)
+        return false;
+    if (Globals::myinbuffer.isEmpty()) {
+        window.logit(QStringLiteral("Empty Text ") + QString::number(buffer));
+        return false;
+    }
+    return render(window, buffer, Globals::myinbuffer, name);
+}
+
+bool renderEmptyIntoBuffer(PromptWin& window, int buffer, const QString& name) {
+    Q_ASSERT(buffer == 0 || buffer == 1);
+    if (buffer != 0 && buffer != 1)
+        return false;
+    return render(window, buffer, QString(), name);
 }
 
 } // namespace script

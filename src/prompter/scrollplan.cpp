@@ -41,8 +41,14 @@ StepPlan ScrollPlanner::next(const StepInput& in) {
     if (!in.running)
         return plan;
     const int h = in.pictureHeight;
-    if (h <= in.curpos) {
+    // Every picture gets its hand-off once, however far a step moves: a move
+    // longer than the picture's tail (a short script, a tiny field) or a
+    // jump may carry the position past the end in one go, and the hand-off
+    // then still comes before the switch. The switch arms it for the next
+    // picture, whose first step may already lie in its tail.
+    if (h <= in.curpos && m_endHandled) {
         plan.kind = StepKind::Switch;
+        m_endHandled = false;
     } else if (h - in.fieldHeight < in.curpos && !m_endHandled) {
         plan.kind = StepKind::HandOff;
         m_endHandled = true;

@@ -10,4 +10,8 @@ namespace script {
 // to render is reported to the operator and leaves the buffer as it was.
 bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name);
 
+// Gives buffer i a picture of its own for a script with no text: the name
+// band (when name dividers are on) over empty space.
+bool renderEmptyIntoBuffer(PromptWin& window, int buffer, const QString& name);
+
 } // namespace script

@@ -1,14 +1,16 @@
 // XML helpers of the shared module used by the XML script converter.
 #include "script/xmlfields.h"
 #include "app/globals.h"
+#include "script/xmlcheck.h"
 
 #include <QDomDocument>
+#include <limits>
 
 namespace Globals {
 
 bool isitxml(const QString& text) {
-    QDomDocument doc;
-    return bool(doc.setContent(text));
+    // Only well-formedness is asked here; no document is built.
+    return script::checkXml(text, std::numeric_limits<int>::max()).wellFormed;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "newsroom/database.h"
 #include "platform/coop.h"
 #include "script/textfunctions.h"
+#include "script/xmlcheck.h"
 #include "script/xmlfields.h"
 
 #include <QDomDocument>
@@ -79,8 +80,13 @@ XmlScriptResult convertXmlScript(const QString& text, const XmlScriptOptions& op
     XmlScriptResult result;
     QString& out = result.prompterText;
     if (!text.isEmpty()) {
-        if (!Globals::isitxml(text)) {
+        const XmlCheck check = checkXml(text);
+        if (!check.wellFormed) {
             out = text;
+        } else if (check.tooDeep) {
+            result.error =
+                XmlScriptError{check.message, QString::number(check.line), QString::number(check.column)};
+            return result;
         } else {
             QDomDocument doc;
             QString message;

@@ -6,6 +6,7 @@
 #include "program/startup.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
+#include "script/bufferrender.h"
 #include "widgets/label.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +40,12 @@ protected:
                        .filePath(QStringLiteral("ZIRPrompter.ini")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(nameValueLines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+
+    QStringList logLines() {
+        QFile file(config.filePath(QStringLiteral("log.txt")));
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QStringList progressLines() {
@@ -160,6 +168,72 @@ TEST_F(Startup, NoContinueGoesOnAndWarningCanBeOff) {
     dialogs.asked.clear();
     Globals::startup();
     EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// Values from a hand-edited file that nothing could draw with are replaced
+// where they are read, and a run's render then works.
+TEST_F(Startup, SettingsNoPictureCanHaveAreReplacedWhereRead) {
+    const QSize field = PromptWin::instance()->Canvas1->size();
+    for (const char* divider : {"99999999999", "-99999999999"}) {
+        SCOPED_TRACE(divider);
+        writePrefs({"FontSize", "20000", "DivFontSize", divider, "Usenamedividers", "true",
+                    "Prompt Window Height", "-5", "Prompt Window Width", "0", "My Speed Moves", "0",
+                    "My Speed Delays", "0"});
+        Globals::startup();
+        using namespace Globals;
+        EXPECT_FALSE(logLines().join('\n').contains("Start-up failed"));
+        EXPECT_EQ(myfontsize, 36);
+        EXPECT_EQ(mydivfontsize, 18);
+        EXPECT_EQ(PromptWin::instance()->Canvas1->size(), field);
+        EXPECT_EQ(mymoves, QStringLiteral("0,1,1,1,1,2,3,4,5,6,7"));
+        EXPECT_EQ(mydelays, QStringLiteral("0,10000,5000,2500,0,0,0,0,0,0,0"));
+        EXPECT_TRUE(
+            logLines().contains("ZIR Prompter: Setting \"FontSize\" = 20000 is outside 1..1000; using 36"));
+        EXPECT_TRUE(logLines().contains(
+            "ZIR Prompter: Setting \"Prompt Window Height\" = -5 is outside 1..16384; using " +
+            QString::number(field.height())));
+
+        myinbuffer = QStringLiteral("Good evening.");
+        ASSERT_TRUE(script::renderIntoBuffer(*PromptWin::instance(), 0, QStringLiteral("news.txt")));
+        EXPECT_EQ(myframe[0].size(), QSize(field.width(), field.height() + 20));
+    }
+}
+
+// A preferences file that cannot be read (a folder, a FIFO, a link to
+// /dev/zero) ends the start with a reason in the log: the process never
+// stays behind without a window, holding the single-instance lock.
+TEST_F(Startup, UnreadablePreferencesEndTheProgram) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString prefs = QDir(folder).filePath(QStringLiteral("ZIRPrompter.ini"));
+    struct Case {
+        const char* kind;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"folder", "it is a folder"}, Case{"fifo", "it is not a regular file"},
+                          Case{"zero", "it is not a regular file"}}) {
+        SCOPED_TRACE(c.kind);
+        QDir().mkpath(folder);
+        QDir(prefs).removeRecursively();
+        QFile::remove(prefs);
+        const QByteArray kind(c.kind);
+        if (kind == "folder")
+            ASSERT_TRUE(QDir().mkpath(prefs));
+        else if (kind == "fifo")
+            ASSERT_EQ(::mkfifo(QFile::encodeName(prefs).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), prefs));
+        dialogs.messages.clear();
+        QFile::remove(config.filePath(QStringLiteral("log.txt")));
+        Globals::startup();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(dialogs.messages, std::vector<QString>{QStringLiteral("Exception in App.Open")});
+        EXPECT_TRUE(logLines().contains("Start-up failed: cannot read the preferences file " + prefs + ": " +
+                                        c.reason))
+            << logLines().join('\n').toStdString();
+        EXPECT_EQ(logLines().last(), QStringLiteral("ZIR Prompter: No window was placed; quitting"));
+    }
+    QDir(prefs).removeRecursively();
+    QFile::remove(prefs);
 }
 
 TEST_F(Startup, AFailedSequenceLogsItsReasonAndShowsTheBox) {

@@ -1,15 +1,43 @@
 #include "platform/appevents.h"
 #include "scopedruntime.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
+
+// Opens a connection that never says a word, as a hostile local program
+// would, without waiting for the server to take it; -1 once the system's
+// queue is full.
+int silentConnection(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int openDescriptors() {
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
 
 struct Received {
     QString eventClass;
@@ -81,6 +109,101 @@ TEST_F(AppEventsTest, MalformedOrOversizedInputIsDroppedWithoutEvent) {
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(received.empty());
+}
+
+// Hundreds of idle connections take only a few descriptors of the program,
+// are dropped after the idle time, and events work throughout.
+TEST_F(AppEventsTest, IdleConnectionsAreBoundedAndTimedOut) {
+    platform::AppEventServer bounded(
+        [this](const QString& c, const QString& i) {
+            received.push_back({c, i});
+        },
+        {4, 300, 100});
+    ASSERT_TRUE(bounded.listen());
+    const int before = openDescriptors();
+    std::vector<int> clients;
+    for (int i = 0; i < 300; ++i)
+        if (const int fd = silentConnection(bounded.serverPath()); fd >= 0)
+            clients.push_back(fd);
+    ASSERT_FALSE(clients.empty());
+    QTest::qWait(100);
+    EXPECT_EQ(bounded.openConnections(), 4);
+    // The clients' own descriptors, plus a few the server holds.
+    EXPECT_LE(openDescriptors() - before - int(clients.size()), 4 + 5 + 2);
+    EXPECT_TRUE(QFileInfo::exists(bounded.serverPath()));
+
+    // Idle ones are dropped in turn, so an event gets through meanwhile.
+    EXPECT_EQ(sendWithProgram({"misc", "fmps"}), 0);
+    QTRY_COMPARE(received.size(), size_t(1));
+    for (const int fd : clients)
+        ::close(fd);
+    QTRY_COMPARE(bounded.openConnections(), 0);
+}
+
+// Out of descriptors, the server stops and its socket file goes; it listens
+// again once descriptors are free, and says so in the log.
+TEST_F(AppEventsTest, SocketComesBackAfterRunningOutOfDescriptors) {
+    QTemporaryDir logDir;
+    qputenv("ZIR_LOG_FILE", logDir.filePath("log.txt").toLocal8Bit());
+    platform::AppEventServer bounded(
+        [this](const QString& c, const QString& i) {
+            received.push_back({c, i});
+        },
+        {4, 300, 400});
+    ASSERT_TRUE(bounded.listen());
+    std::vector<int> clients;
+    for (int i = 0; i < 8; ++i)
+        clients.push_back(silentConnection(bounded.serverPath()));
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(openDescriptors() + 1);
+    setrlimit(RLIMIT_NOFILE, &low);
+    // The accept fails at once; the limit is back before the next look.
+    QTest::qWait(50);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    for (const int fd : clients)
+        ::close(fd);
+    QTRY_VERIFY(bounded.isListening() && QFileInfo::exists(bounded.serverPath()));
+
+    EXPECT_EQ(sendWithProgram({"misc", "fmps"}), 0);
+    QTRY_COMPARE(received.size(), size_t(1));
+    EXPECT_TRUE(bounded.isListening());
+    qunsetenv("ZIR_LOG_FILE");
+    QFile log(logDir.filePath("log.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray lines = log.readAll();
+    EXPECT_TRUE(lines.contains("ZIR Prompter: Event socket: stopped listening")) << lines.constData();
+    EXPECT_TRUE(lines.contains("ZIR Prompter: Event socket: listening again at ")) << lines.constData();
+}
+
+TEST_F(AppEventsTest, ARemovedSocketFileIsMadeAgainAndAPlantedFolderIsLogged) {
+    QTemporaryDir logDir;
+    qputenv("ZIR_LOG_FILE", logDir.filePath("log.txt").toLocal8Bit());
+    platform::AppEventServer watched(
+        [this](const QString& c, const QString& i) {
+            received.push_back({c, i});
+        },
+        {4, 300, 100});
+    ASSERT_TRUE(watched.listen());
+    QTest::qWait(300);
+    EXPECT_FALSE(QFile::exists(logDir.filePath("log.txt"))) << "a working socket is left alone";
+    ASSERT_TRUE(QFile::remove(watched.serverPath()));
+    QTRY_VERIFY(QFileInfo::exists(watched.serverPath()));
+    EXPECT_EQ(sendWithProgram({"misc", "fmps"}), 0);
+    QTRY_COMPARE(received.size(), size_t(1));
+
+    // A folder where the socket belongs keeps it from listening: logged.
+    const QString planted = runtime.path() + "/planted";
+    ASSERT_TRUE(QDir().mkpath(planted + "/inside"));
+    platform::AppEventServer blocked([](const QString&, const QString&) {}, {4, 300, 100});
+    EXPECT_FALSE(blocked.listen(planted));
+    qunsetenv("ZIR_LOG_FILE");
+    QFile log(logDir.filePath("log.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray lines = log.readAll();
+    EXPECT_TRUE(lines.contains("ZIR Prompter: Event socket: cannot listen at " + planted.toUtf8()))
+        << lines.constData();
 }
 
 } // namespace

@@ -175,3 +175,43 @@ TEST(FramePacer, LateWakeUpsKeepToTheRefreshGrid) {
     // A stall longer than a period starts the grid again.
     EXPECT_EQ(pacer.nextSlot(1000 + 4 * period, period), 1000 + 4 * period);
 }
+
+// Scripts shorter than the field make pictures only 20 rows longer than it.
+// Whatever the move, and for a field of any height, each picture gets
+// exactly one hand-off before the next one goes on air, so a run of such
+// scripts keeps stepping through the order.
+TEST(ScrollPlan, EveryPictureGetsOneHandOffWhateverTheMove) {
+    struct Case {
+        int field;
+        int move;
+    };
+    for (const Case& c :
+         {Case{430, 1}, Case{430, 20}, Case{430, 21}, Case{430, 500}, Case{0, 3}, Case{1, 50}}) {
+        SCOPED_TRACE(testing::Message() << "field " << c.field << ", move " << c.move);
+        PlannedRun run;
+        run.move = c.move;
+        run.in.fieldHeight = c.field;
+        run.in.pictureHeight = run.otherHeight = c.field + 20;
+        run.in.curheight = c.field + 20;
+        int handOffs = 0;
+        int switches = 0;
+        while (switches < 5) {
+            const StepKind kind = run.step().kind;
+            if (kind == StepKind::HandOff)
+                ++handOffs;
+            if (kind == StepKind::Switch) {
+                ++switches;
+                EXPECT_EQ(handOffs, switches) << "a picture went off air without its hand-off";
+            }
+        }
+    }
+}
+
+// A jump straight past the end still hands off before the switch.
+TEST(ScrollPlan, JumpPastTheEndHandsOffFirst) {
+    PlannedRun run;
+    run.stepTo(100);
+    run.in.curpos = 1000;
+    EXPECT_EQ(run.step().kind, StepKind::HandOff);
+    EXPECT_EQ(run.step().kind, StepKind::Switch);
+}

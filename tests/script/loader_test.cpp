@@ -1,6 +1,10 @@
 // Loading script files: encodings, format recognition, text options, log lines.
 #include "platform/filekind.h"
+#include "script/bufferrender.h"
+#include "script/scriptfile.h"
 #include "scriptfixture.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,16 +83,23 @@ TEST_F(FileLoad, MakeAllCapsTakesCueMarkersToo) {
     EXPECT_EQ(Globals::myinbuffer, "HELLO.[ V/O 0:30 ]");
 }
 
-TEST_F(FileLoad, RtfLoadsEmpty) {
+TEST_F(FileLoad, RtfLoadsEmptyIntoAPictureOfItsOwn) {
     const QString path = writeFile("story.rtf", "{\\rtf1 Hello}");
-    const QImage before(8, 8, QImage::Format_RGB32);
-    Globals::myframe[1] = before;
+    // The buffer held an earlier script; the empty one must not show it again.
+    Globals::myinbuffer = QStringLiteral("Earlier script");
+    ASSERT_TRUE(script::renderIntoBuffer(*window, 1, QStringLiteral("earlier.txt")));
+    const qint64 earlier = Globals::myframe[1].cacheKey();
     ASSERT_TRUE(window->superloadfile(path, 1, false));
     EXPECT_EQ(Globals::myinbuffer, "");
-    EXPECT_EQ(Globals::myframe[1].cacheKey(), before.cacheKey());
-    EXPECT_TRUE(logged("Empty Text 1"));
+    EXPECT_NE(Globals::myframe[1].cacheKey(), earlier);
+    const QImage& frame = Globals::myframe[1];
+    ASSERT_EQ(frame.height(), window->Canvas1->height() + 20);
+    QImage background(frame.size(), frame.format());
+    background.fill(QColor(Qt::black));
+    EXPECT_EQ(frame, background) << "nothing but background";
+    EXPECT_TRUE(logged("Beginning wastetobuffer 1 story.rtf"));
 
-    // With blank lines the buffer shows four empty lines under the name band.
+    // With blank lines and name dividers the buffer shows four empty lines under the name band.
     Globals::usenamedivider = true;
     ASSERT_TRUE(window->superloadfile(path, 0, true));
     EXPECT_EQ(Globals::myinbuffer, "\r\r\r\r");
@@ -122,6 +133,47 @@ TEST_F(FileLoad, CueFileByMacType) {
     ASSERT_TRUE(window->textfiletowaste(path));
     EXPECT_EQ(Globals::myinbuffer, "Text\r<<SOT (0:20) Mayor >>\rMore\r-------------\r");
     EXPECT_TRUE(logged("Process new script format"));
+}
+
+} // namespace
+
+namespace {
+
+// Files that are no script: each is refused at once with a message naming
+// the reason, and the buffers stay as they were.
+TEST_F(FileLoad, OnlyRegularFilesWithinTheLimitAreRead) {
+    const QString fifo = dir.filePath("x.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath("zero.txt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString huge = dir.filePath("huge.txt");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(script::kMaxScriptBytes + 1));
+    }
+    struct Case {
+        QString path;
+        QString message;
+    };
+    for (const Case& c : {Case{fifo, "Script \"x.txt\" was not read: it is not a regular file."},
+                          Case{zero, "Script \"zero.txt\" was not read: it is not a regular file."},
+                          Case{huge, "Script \"huge.txt\" was not read: it is larger than 32 MB."}}) {
+        dialogs.messages.clear();
+        EXPECT_FALSE(window->superloadfile(c.path, 0, true)) << c.path.toStdString();
+        EXPECT_EQ(dialogs.messages, std::vector<QString>{c.message});
+        EXPECT_TRUE(logged(c.message));
+        EXPECT_TRUE(Globals::myframe[0].isNull());
+    }
+}
+
+// A file name with a line end cannot forge a line of the running log.
+TEST_F(FileLoad, FileNameWithALineEndStaysOnOneLogLine) {
+    const QString path = writeFile("a\nZIR Prompter: Check Failed.txt", "Words");
+    ASSERT_TRUE(window->textfiletowaste(path));
+    for (const QString& line : logLines())
+        EXPECT_FALSE(line.startsWith("ZIR Prompter: Check Failed")) << line.toStdString();
+    EXPECT_TRUE(logged("File Exists " + dir.path() + "/a\\nZIR Prompter: Check Failed.txt"));
 }
 
 } // namespace

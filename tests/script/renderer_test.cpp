@@ -1,4 +1,5 @@
 // Geometry of rendered prompter buffers.
+#include "app/settingbounds.h"
 #include "script/bandedscript.h"
 #include "script/prompterrenderer.h"
 #include "scriptfixture.h"
@@ -343,6 +344,23 @@ TEST_F(WasteToBuffer, ALongScriptRendersWithoutAMessage) {
     EXPECT_EQ(Globals::myframe[0].height(), Globals::curheight);
     EXPECT_GT(Globals::curheight, 2000000);
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The largest font sizes a setting may hold draw, text and band alike.
+TEST(RenderLimits, LargestAllowedFontSizesDraw) {
+    script::RenderStyle s = style(true);
+    s.fontSize = settings::kFontSize.highest;
+    s.divFontSize = settings::kFontSize.highest;
+    script::RenderedScript out;
+    QString error;
+    ASSERT_TRUE(script::renderPrompterText(QStringLiteral("Wide words"), QStringLiteral("name"),
+                                           QSize(1024, 600), s, out, error))
+        << error.toStdString();
+    EXPECT_GT(out.textBlockHeight, 2 * settings::kFontSize.highest);
 }
 
 } // namespace

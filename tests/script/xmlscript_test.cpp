@@ -1,11 +1,14 @@
 // The XML script converter and its field lookup.
 #include "app/globals.h"
+#include "platform/coop.h"
+#include "script/xmlcheck.h"
 #include "script/xmlerrordialog.h"
 #include "script/xmlfields.h"
 #include "script/xmlscript.h"
 #include "scriptfixture.h"
 
 #include <QDomDocument>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,3 +193,51 @@ TEST(XmlErrorDialog, ShowsTheParserReport) {
 }
 
 } // namespace
+
+namespace {
+
+QString nested(int depth) {
+    QString s = QStringLiteral("<zirscript><zirtext><text>Top.</text></zirtext>");
+    s.reserve(s.size() + depth * 7 + 20);
+    for (int i = 0; i < depth; ++i)
+        s += QStringLiteral("<a>");
+    for (int i = 0; i < depth; ++i)
+        s += QStringLiteral("</a>");
+    return s + QStringLiteral("</zirscript>");
+}
+
+class CoopLoad : public platform::CoopThread {
+public:
+    explicit CoopLoad(std::function<void()> work) : m_work(std::move(work)) {}
+    ~CoopLoad() override { Kill(); }
+
+protected:
+    void Event_Run() override { m_work(); }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+// A deeply nested script, loaded on a cooperative thread's small stack, is
+// refused with the parser's report instead of overflowing the stack; its
+// parse takes time in proportion to its length, so even 100,000 levels pass
+// in a moment.
+TEST_F(XmlScript, DeepNestingIsRefusedWithAReport) {
+    // 200 levels inside one cue element: an ordinary, if odd, cue.
+    EXPECT_EQ(convert(doc(text("Shallow.") + nested(200))), "Shallow.[  ]");
+    for (const int depth : {script::kMaxXmlDepth + 1, 11000, 100000}) {
+        SCOPED_TRACE(depth);
+        const QString in = nested(depth);
+        EXPECT_TRUE(Globals::isitxml(in)) << "it is well-formed XML";
+        script::XmlScriptResult result;
+        CoopLoad load([&] { result = script::convertXmlScript(in, options); });
+        load.Run();
+        while (load.isRunning())
+            platform::runDueThreads();
+        ASSERT_TRUE(result.error.has_value());
+        EXPECT_EQ(result.error->message, QStringLiteral("elements nested more than 256 levels deep"));
+        EXPECT_EQ(result.prompterText, "") << "nothing of it reaches the prompter";
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The range a numeric setting must keep to be used. Settings come from a
+// file anyone may edit by hand; a value far outside what the program can
+// draw (a font of 20000 pixels, a divider band taller than any picture, a
+// prompt field of negative height) is replaced where it is read.
+
+#include <QString>
+
+namespace settings {
+
+struct Bounds {
+    int lowest;
+    int highest;
+};
+
+// Font sizes in pixels: the preferences window offers 10 to 100.
+inline constexpr Bounds kFontSize{1, 1000};
+// Prompt-field sides in pixels: larger than any display, and positive.
+inline constexpr Bounds kFieldSide{1, 16384};
+
+inline bool within(int value, Bounds bounds) {
+    return value >= bounds.lowest && value <= bounds.highest;
+}
+
+// The value when it lies within the bounds, otherwise the fallback; a value
+// replaced is logged with the setting's name.
+int bounded(const QString& key, int value, Bounds bounds, int fallback);
+
+} // namespace settings

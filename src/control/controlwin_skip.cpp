@@ -1,0 +1,68 @@
+// The follow-up of a relay cell update: the page cell's colour after a new
+// script id, and the skip toggle that tells the relay server and the
+// newsroom database an item's new skip state.
+#include "app/globals.h"
+#include "control/controlwin.h"
+#include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/relaycommand.h"
+#include "platform/dialogs.h"
+#include "platform/systemlog.h"
+#include "widgets/cgridsort.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString kSkip = QStringLiteral("SKIP");
+
+// The statement as the operator reads it in an error report.
+QString shownStatement(const QString& state, const QString& itemId) {
+    return QStringLiteral("update rundownitems_t set RDIState='") + state +
+           QStringLiteral("'  where RDItemID='") + itemId + QLatin1Char('\'');
+}
+
+} // namespace
+
+void Controlwin::showcelltrigger(int row, const QString& field) {
+    if (relaySame(field, QStringLiteral("RDIScriptID"))) {
+        const QString scriptId = rundown->CellText(relayColumn(QStringLiteral("RDIScriptID")), row);
+        if (relayLeadingNumber(scriptId) != 0) {
+            rundown->WritableCell(3, row).setStyle(Globals::style_green);
+        } else {
+            const QString state = rundown->CellText(relayColumn(QStringLiteral("RDIState")), row);
+            if (!relaySame(state, QStringLiteral("BREAK")))
+                rundown->WritableCell(3, row).setStyle(Globals::style_red);
+        }
+    } else if (relaySame(field, QStringLiteral("RDIState"))) {
+        if (relaySame(rundown->CellText(relayColumn(QStringLiteral("RDIState")), row), kSkip))
+            doskip();
+    }
+}
+
+void Controlwin::doskip() {
+    StyleGridSelection selection = rundown->Selection();
+    if (selection.RowCount() == 0)
+        return;
+    const int row = selection.FirstSelectedRow();
+    const QString itemId = rundown->CellText(1, row);
+    const bool clearing = relaySame(rundown->CellText(mstatecol, row), kSkip);
+    const QString state = clearing ? QStringLiteral(" ") : kSkip;
+
+    relay(relaySkipLine(myrdparentid, itemId, !clearing));
+    setskip(clearing);
+    if (!Globals::nrs)
+        throw std::runtime_error("no newsroom database connection");
+    // The item id is bound, so nothing in it can change the statement.
+    Globals::nrs->SQLExecute(QStringLiteral("update rundownitems_t set RDIState=?  where RDItemID=?"),
+                             {state, itemId});
+    if (!Globals::nrs->Error())
+        return;
+    const QString report = Globals::nrs->ErrorMessage() + QLatin1Char(' ') + shownStatement(state, itemId);
+    if (clearing)
+        platform::systemLog(QStringLiteral("Clearing a skip failed: ") + report);
+    else
+        platform::Dialogs::instance().messageBox(report);
+}
+
+// A hook for the skip state; nothing reacts to it.
+void Controlwin::setskip(bool) {}
