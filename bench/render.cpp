@@ -1,85 +1,124 @@
-// Rendering a prompter buffer: a typical story at full-HD width and a large
-// font, picture and mirrored copy together, and a very long script.
-#include "script/prompterrenderer.h"
+// Rendering a script into a prompter buffer as a hand-off does it, up to
+// the first field's worth on screen in the main prompt field (1920 x 1080):
+// the time, and the peak and resident memory, against the script's length
+// (100 to 20,000 words at 100 px) and the font size (48 to 200 px for a
+// 540-word story). Also the two texts that once stalled the event loop: one
+// word of 200,000 characters and a 5 MB text.
+#include "benchtext.h"
 
-#include <QGuiApplication>
+#include "app/globals.h"
+#include "prompter/promptwin.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
-// A story of the given number of words in sentences and paragraphs.
-QString story(int words) {
-    static const char* const vocabulary[] = {
-        "the",      "council", "voted",    "tonight", "to",      "close",  "two",    "schools", "after",
-        "months",   "of",      "debate",   "parents", "say",     "they",   "were",   "never",   "asked",
-        "and",      "plan",    "a",        "protest", "outside", "city",   "hall",   "on",      "Monday",
-        "mayor",    "Jane",    "Whitaker", "said",    "budget",  "leaves", "no",     "choice",  "while",
-        "teachers", "union",   "promised", "appeal",  "weather", "brings", "heavy",  "rain",    "across",
-        "valley",   "roads",   "flooded",  "near",    "river",   "bridge", "police", "closed",  "lanes"};
-    constexpr int n = int(std::size(vocabulary));
-    QString text;
-    for (int i = 0; i < words; ++i) {
-        QString word = QString::fromLatin1(vocabulary[(i * 7 + i / 3) % n]);
-        if (i % 12 == 0)
-            word[0] = word[0].toUpper();
-        text += word;
-        text += (i % 12 == 11) ? (i % 48 == 47 ? QStringLiteral(".\r\r") : QStringLiteral(". "))
-                               : QStringLiteral(" ");
+const QSize kField(1920, 1080);
+
+PromptWin* fieldWindow() {
+    PromptWin* win = PromptWin::instance();
+    if (win->Canvas1->size() != kField) {
+        win->resize(kField);
+        win->Canvas1->setGeometry(0, 0, kField.width(), kField.height());
+        win->show();
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        loop.exec();
     }
-    return text + QStringLiteral("\n----------\n");
+    return win;
 }
 
-script::RenderStyle prompterStyle() {
-    script::RenderStyle s;
-    s.fontName = QStringLiteral("Arial");
-    s.fontSize = 100;
-    s.textColor = 0xFFFFFF;
-    s.backColor = 0x000000;
-    s.nameDivider = true;
-    s.divFontName = QStringLiteral("Geneva");
-    s.divFontSize = 40;
-    s.divBackColor = 0xFFFFFF;
-    s.divFontColor = 0x000000;
-    return s;
-}
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
-void renderScript(benchmark::State& state) {
-    const QString text = story(int(state.range(0)));
-    const script::RenderStyle style = prompterStyle();
-    int height = 0;
+// Renders `text` into buffer 1 and draws its first field into the prompt
+// field, as the tail of a hand-off shows it.
+void renderAndShow(benchmark::State& state, const QString& text, int fontSize) {
+    PromptWin* win = fieldWindow();
+    bench::prompterType(fontSize);
+    Globals::myinbuffer = text;
+    // Warm up once, so the figure is a hand-off in a run, not the first
+    // render of the process.
+    win->wastetobuffer(1, QStringLiteral("Warm up"));
+    QImage shown(kField, QImage::Format_RGB32);
     bool rendered = false;
-    QString error;
+    double peak = 0, resident = 0;
     for (auto _ : state) {
-        script::RenderedScript out;
-        rendered = script::renderPrompterText(text, QStringLiteral("Council Votes"), QSize(1920, 1080), style,
-                                              out, error);
-        height = out.frame.height();
-        benchmark::DoNotOptimize(out.flipframe.constBits());
+        Globals::myframe[1] = QImage();
+        Globals::myinbuffer = text;
+        bench::resetPeakMemory();
+        const double before = bench::residentMegabytes();
+        QElapsedTimer t;
+        t.start();
+        win->wastetobuffer(1, QStringLiteral("Council Votes"));
+        rendered = !Globals::myframe[1].isNull();
+        if (rendered) {
+            win->Canvas1->showStrip(Globals::myframe[1], scroll::RowCopy{1, 0, 0, kField.height()},
+                                    kField.width(), Globals::mybackcolor);
+            win->Canvas1->present();
+            win->Canvas1->render(&shown);
+        }
+        state.SetIterationTime(double(t.nsecsElapsed()) * 1e-9);
+        peak = bench::peakMegabytes() - before;
+        resident = bench::residentMegabytes();
     }
-    if (!rendered)
-        state.SetLabel(error.toStdString());
     state.counters["rendered"] = rendered ? 1 : 0;
-    state.counters["height_px"] = height;
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["height_px"] = Globals::curheight;
+    state.counters["peak_growth_MB"] = peak;
+    state.counters["rss_MB"] = resident;
+    state.SetLabel(QStringLiteral("%1 chars, %2 px").arg(text.size()).arg(fontSize).toStdString());
+}
+
+void ByLength(benchmark::State& state) {
+    renderAndShow(state, bench::story(int(state.range(0))), 100);
+}
+
+void ByFontSize(benchmark::State& state) {
+    renderAndShow(state, bench::story(540), int(state.range(0)));
+}
+
+void OneLongWord(benchmark::State& state) {
+    renderAndShow(state, QString(200000, u'x'), 100);
+}
+
+void FiveMegabytes(benchmark::State& state) {
+    QString text;
+    while (text.size() < 5 * 1024 * 1024)
+        text += bench::story(2000, int(text.size() % 7));
+    renderAndShow(state, text, 100);
 }
 
 } // namespace
 
-BENCHMARK(renderScript)->Arg(540)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(renderScript)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ByLength)
+    ->Arg(100)
+    ->Arg(540)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ByFontSize)
+    ->Arg(48)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OneLongWord)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FiveMegabytes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    qputenv("ZIR_DIALOGS", "auto");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,8 +1,11 @@
 // The scroll thread as the operator sees it: the real scheduler and the
-// main prompter window at 1920 x 1080, stepping at delay 0 (one step per
-// refresh of the window's screen) and standing paused. Reports the steps per
-// second against the screen's refresh rate and the share of one core the
-// process uses (its processor time over the wall time).
+// main prompter window at 1920 x 1080 or 3840 x 2160, stepping at delay 0
+// (one step per refresh of the window's screen) 6 px a step, at speed step 0
+// (a move of 0 every 30 ms: nothing on screen changes) and standing paused.
+// Reports the steps per second against the screen's refresh rate and the
+// share of one core the process uses (its processor time over the wall
+// time). Run it with DISPLAY set to an X server (Xvfb) for the figure that
+// counts: offscreen there is no screen to get the pixels to.
 #include "app/globals.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
@@ -30,17 +33,17 @@ void runEventLoopFor(int millis) {
     loop.exec();
 }
 
-PromptWin* preparedWindow() {
+PromptWin* preparedWindow(QSize size) {
     PromptWin* win = PromptWin::instance();
     // A full-screen prompter whose prompt field fills the window, as the
     // operator's prompt field settings can make it.
-    win->resize(1920, 1080);
-    win->Canvas1->setGeometry(0, 0, 1920, 1080);
+    win->resize(size);
+    win->Canvas1->setGeometry(0, 0, size.width(), size.height());
     win->show();
     runEventLoopFor(200); // let the resize and the first paint settle
     const QSize field = win->Canvas1->size();
     // Tall enough that no run here reaches the end of the script.
-    QImage picture(field.width(), field.height() + 40000, QImage::Format_RGB32);
+    QImage picture(field.width(), field.height() + 20000, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)), picture.width(),
                     (y / 40) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
@@ -65,10 +68,10 @@ struct Sample {
 
 // Starts (or un-pauses) the run at delay 0 and measures the event loop for
 // a while; `paused` holds the run still after its first step.
-Sample measure(bool paused) {
+Sample measure(bool paused, int move, int delay) {
     PromptWin* win = PromptWin::instance();
-    Globals::promptmove = 1;
-    Globals::promptdelay = 0;
+    Globals::promptmove = move;
+    Globals::promptdelay = delay;
     win->startrunning();
     runEventLoopFor(300); // the thread is up and stepping
     Globals::myrunning = !paused;
@@ -100,12 +103,12 @@ void setLabel(benchmark::State& state, PromptWin* win) {
 }
 
 // Steps per second at delay 0 (target: the refresh rate) and the processor
-// share meanwhile (target: under 15 % of one core).
+// share meanwhile.
 void ScrollAtDelayZero(benchmark::State& state) {
-    PromptWin* win = preparedWindow();
+    PromptWin* win = preparedWindow(QSize(int(state.range(0)), int(state.range(1))));
     Sample total;
     for (auto _ : state) {
-        const Sample s = measure(false);
+        const Sample s = measure(false, int(state.range(2)), 0);
         total.wall += s.wall;
         total.cpu += s.cpu;
         total.moved += s.moved;
@@ -119,12 +122,27 @@ void ScrollAtDelayZero(benchmark::State& state) {
     setLabel(state, win);
 }
 
-// The processor share of a paused run at delay 0 (target: under 2 %).
-void PausedAtDelayZero(benchmark::State& state) {
-    PromptWin* win = preparedWindow();
+// Speed step 0: the thread steps every 30 ms and nothing moves.
+void StepZero(benchmark::State& state) {
+    PromptWin* win = preparedWindow(QSize(int(state.range(0)), int(state.range(1))));
     Sample total;
     for (auto _ : state) {
-        const Sample s = measure(true);
+        const Sample s = measure(false, 0, 30000);
+        total.wall += s.wall;
+        total.cpu += s.cpu;
+        state.SetIterationTime(s.wall);
+    }
+    stopRun();
+    state.counters["cpu_share_pct"] = 100.0 * total.cpu / total.wall;
+    setLabel(state, win);
+}
+
+// The processor share of a paused run at delay 0.
+void PausedAtDelayZero(benchmark::State& state) {
+    PromptWin* win = preparedWindow(QSize(int(state.range(0)), int(state.range(1))));
+    Sample total;
+    for (auto _ : state) {
+        const Sample s = measure(true, 1, 0);
         total.wall += s.wall;
         total.cpu += s.cpu;
         total.moved += s.moved;
@@ -138,8 +156,15 @@ void PausedAtDelayZero(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(ScrollAtDelayZero)->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(PausedAtDelayZero)->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(ScrollAtDelayZero)
+    ->Args({1920, 1080, 6})
+    ->Args({3840, 2160, 6})
+    ->Args({1920, 1080, 1})
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(StepZero)->Args({1920, 1080})->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(PausedAtDelayZero)->Args({1920, 1080})->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -2,7 +2,7 @@
 
 namespace {
 // A macro argument cannot hold the comma of the template form.
-using ImagePair = std::array<QImage, 2>;
+using ImagePair = std::array<script::ScriptPicture, 2>;
 } // namespace
 
 // Each property with its value at program load, written once: the

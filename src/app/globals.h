@@ -6,6 +6,7 @@
 
 #include "app/basictypes.h"
 #include "app/runflag.h"
+#include "app/scriptpicture.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -55,8 +56,8 @@ extern int lastcalibrationdelay;
 
 // Prompter text and prompter buffers
 extern QString myinbuffer;
-extern std::array<QImage, 2> myframe;
-extern std::array<QImage, 2> myflipframe;
+extern std::array<script::ScriptPicture, 2> myframe;
+extern std::array<script::ScriptPicture, 2> myflipframe;
 extern int curheight;
 extern QString curpanchor;
 

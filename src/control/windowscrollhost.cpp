@@ -51,7 +51,8 @@ public:
 
     bool fieldVisible(int i) override { return parts(i).window->isVisible(); }
 
-    void showStrip(int i, const QImage& picture, const RowCopy& c, int width, Color background) override {
+    void showStrip(int i, const script::ScriptPicture& picture, const RowCopy& c, int width,
+                   Color background) override {
         parts(i).field->showStrip(picture, c, width, background);
     }
 
@@ -63,8 +64,9 @@ public:
         const std::int64_t slot = m_pacers[i].nextSlot(now, refreshPeriodOf(p.window));
         if (slot > now)
             platform::sleepUntilMicros(slot);
-        p.field->repaint();
-        m_pacers[i].presented(slot);
+        // A present that changes nothing on screen takes no refresh slot.
+        if (p.field->present())
+            m_pacers[i].presented(slot);
     }
 
     std::int64_t refreshPeriodMicros() override { return refreshPeriodOf(parts(0).window); }

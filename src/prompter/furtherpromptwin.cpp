@@ -32,6 +32,11 @@ void FurtherPromptWin::CreateControls() {
     Line1 = new HeaderLine(this, 0, 43, 659, 43, m_look.headerLine);
     Canvas1 = promptField(this);
     Canvas1->Paint = [this](QPainter& g) { Canvas1_Paint(g); };
+    Canvas1->OverlayRegion = [this] {
+        return Globals::showborder
+                   ? textdraw::outlineRegion(0, 0, Canvas1->width(), Canvas1->height(), m_look.outlinePen)
+                   : QRegion();
+    };
     Pointer1 = readingPointer(this);
     m_anchors.add(Pointer1, Anchoring::Top | Anchoring::Right);
     speedfield = speedCanvas(this);

@@ -78,13 +78,16 @@ int myscroll::step(ScrollHost& host, ScrollPlanner& planner, std::int64_t start)
     case StepKind::HandOff:
         handOff(host, planner);
         break;
-    case StepKind::Tail:
-        drawStrip(host, plan.top);
-        drawStrip(host, tailLower(in, host.fieldSize().height()));
+    case StepKind::Tail: {
+        // Both halves reach the screen in one present: a tail step lasts one
+        // refresh like any other, so the end of a script does not slow down.
+        const RowCopy halves[] = {plan.top, tailLower(in, host.fieldSize().height())};
+        drawStrips(host, halves);
         wait = tailWait(Globals::promptdelay, platform::Clock::instance().microseconds() - start);
         break;
+    }
     case StepKind::Plain:
-        drawStrip(host, plan.top);
+        drawStrips(host, {&plan.top, 1});
         break;
     }
     if (plan.paintBar)
@@ -106,13 +109,16 @@ void myscroll::handOff(ScrollHost& host, ScrollPlanner& planner) {
         host.gonextscript();
 }
 
-void myscroll::drawStrip(ScrollHost& host, const RowCopy& copy) {
+void myscroll::drawStrips(ScrollHost& host, std::span<const RowCopy> copies) {
     for (int i = 0; i < ScrollHost::kWindows; ++i) {
         if (!host.fieldVisible(i))
             continue;
-        const QImage& picture =
-            host.mirrored(i) ? Globals::myflipframe[copy.buffer] : Globals::myframe[copy.buffer];
-        host.showStrip(i, picture, copy, myx, Globals::mybackcolor);
+        const bool mirrored = host.mirrored(i);
+        for (const RowCopy& copy : copies) {
+            const script::ScriptPicture& picture =
+                mirrored ? Globals::myflipframe[copy.buffer] : Globals::myframe[copy.buffer];
+            host.showStrip(i, picture, copy, myx, Globals::mybackcolor);
+        }
         host.presentField(i);
     }
 }

@@ -9,6 +9,7 @@
 #include "prompter/scrollplan.h"
 
 #include <cstdint>
+#include <span>
 
 namespace scroll {
 class ScrollHost;
@@ -30,6 +31,7 @@ private:
     // Returns the wait of this step, from its start.
     int step(scroll::ScrollHost& host, scroll::ScrollPlanner& planner, std::int64_t start);
     void handOff(scroll::ScrollHost& host, scroll::ScrollPlanner& planner);
-    void drawStrip(scroll::ScrollHost& host, const scroll::RowCopy& copy);
+    // Puts the copies on every visible window's field, then presents each once.
+    void drawStrips(scroll::ScrollHost& host, std::span<const scroll::RowCopy> copies);
     void drawReadBar(scroll::ScrollHost& host, int value);
 };

@@ -17,10 +17,23 @@ public:
     // first use and again after the canvas changes size.
     QImage& surface();
 
-    // Shows rows of a script picture (see FieldStrips::show) from the next
-    // paint on; the canvas keeps a shared copy of the picture, not its pixels.
-    void showStrip(const QImage& picture, const scroll::RowCopy& c, int width, Color background);
-    const scroll::FieldStrips& strips() const { return m_strips; }
+    // Puts rows of a script picture on the field (see FieldStrips::show);
+    // they are shown from the next present on. The canvas keeps a shared
+    // copy of the picture, not its pixels.
+    void showStrip(const script::ScriptPicture& picture, const scroll::RowCopy& c, int width,
+                   Color background);
+    // Brings the strips shown since the last present to the screen at once.
+    // What only moved is moved on screen, and only the rest is painted:
+    // after a scroll step that is the newly uncovered rows. Returns false
+    // when nothing changed, and then nothing is painted.
+    bool present();
+    // What the field shows on screen.
+    const scroll::FieldStrips& strips() const { return m_shown; }
+
+    // The part of the canvas that Paint draws over the strips; it is painted
+    // again at every present. Without it Paint may draw anywhere, and every
+    // present paints the whole canvas.
+    std::function<QRegion()> OverlayRegion;
 
     // Drawn under everything else; nullptr for none.
     void setBackdrop(const QImage* picture);
@@ -37,8 +50,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The part of the canvas that no sibling above it covers, where pixels
+    // can be moved on screen without Qt painting the whole canvas again.
+    QRect unobstructedRect() const;
+
     QImage m_surface;
-    scroll::FieldStrips m_strips;
+    scroll::FieldStrips m_strips; // as the last showStrip left it
+    scroll::FieldStrips m_shown;  // as the last present (and every paint) shows it
     const QImage* m_backdrop = nullptr;
     QPoint m_wheelRest;
 };

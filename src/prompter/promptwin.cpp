@@ -64,6 +64,11 @@ void PromptWin::CreateControls() {
 
     Canvas1 = promptField(this);
     Canvas1->Paint = [this](QPainter& g) { Canvas1_Paint(g); };
+    Canvas1->OverlayRegion = [this] {
+        return Globals::showborder
+                   ? textdraw::outlineRegion(1, 1, Canvas1->width() - 1, Canvas1->height() - 1, 1)
+                   : QRegion();
+    };
     Canvas1->MouseWheel = [this](int x, int y, int dx, int dy) { return Canvas1_MouseWheel(x, y, dx, dy); };
     Canvas1_Open();
 

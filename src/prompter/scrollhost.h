@@ -5,6 +5,7 @@
 // tests install a fake.
 
 #include "app/basictypes.h"
+#include "app/scriptpicture.h"
 #include "prompter/scrollplan.h"
 
 #include <QImage>
@@ -27,11 +28,14 @@ public:
     virtual bool fieldVisible(int i) = 0;
     // Puts rows of `picture` on window i's prompt field, clipped as
     // FieldStrips::show does; they reach the screen with the next present.
-    virtual void showStrip(int i, const QImage& picture, const RowCopy& c, int width, Color background) = 0;
+    virtual void showStrip(int i, const script::ScriptPicture& picture, const RowCopy& c, int width,
+                           Color background) = 0;
     // True when window i shows the mirrored copy.
     virtual bool mirrored(int i) = 0;
     // Brings window i's prompt field to the screen at once, at most once
-    // per refresh of its screen (it may wait for the next refresh).
+    // per refresh of its screen (it may wait for the next refresh). Only
+    // what changed since its last present is painted; a field that shows
+    // the same as before is not painted at all.
     virtual void presentField(int i) = 0;
     // One refresh period of the main window's screen, in microseconds.
     virtual std::int64_t refreshPeriodMicros() = 0;

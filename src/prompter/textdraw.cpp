@@ -46,4 +46,16 @@ void drawOutline(QPainter& painter, int x, int y, int w, int h, const QColor& co
     painter.fillRect(x + w - px, y, px, h, color);
 }
 
+QRegion outlineRegion(int x, int y, int w, int h, int penSize) {
+    if (w <= 0 || h <= 0)
+        return {};
+    const int px = std::min(penSize, w);
+    const int py = std::min(penSize, h);
+    QRegion r(x, y, w, py);
+    r += QRect(x, y + h - py, w, py);
+    r += QRect(x, y, px, h);
+    r += QRect(x + w - px, y, px, h);
+    return r;
+}
+
 } // namespace textdraw

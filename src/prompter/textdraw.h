@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRegion>
 #include <QString>
 
 class QPainter;
@@ -19,5 +20,7 @@ QFont defaultFont(int pixelSize);
 
 // An unfilled rectangle whose pen of penSize pixels lies inside (x, y, w, h).
 void drawOutline(QPainter& painter, int x, int y, int w, int h, const QColor& color, int penSize);
+// The pixels drawOutline covers with the same arguments.
+QRegion outlineRegion(int x, int y, int w, int h, int penSize);
 
 } // namespace textdraw

@@ -1,8 +1,11 @@
 #pragma once
-// Draws prompter text once, in large type, into a picture as tall as the
-// script, with its left-right mirrored copy. Scrolling only copies strips.
+// Turns prompter text, in large type, into a picture as tall as the script
+// and its left-right mirrored copy. The text is laid out at once; its rows
+// are drawn as they come into view, so neither the time nor the memory of a
+// render grows with the script's pixels.
 
 #include "app/basictypes.h"
+#include "app/scriptpicture.h"
 
 #include <QImage>
 #include <QSize>
@@ -23,15 +26,10 @@ struct RenderStyle {
 };
 
 struct RenderedScript {
-    QImage frame;
-    QImage flipframe;
+    ScriptPicture frame;
+    ScriptPicture flipframe; // the same rows, mirrored left to right
     int textBlockHeight = 0; // band and text, without the rows added below
 };
-
-// The largest picture one render may make; a buffer holds two of them.
-// Beyond it a script fails to load with a message instead of taking the
-// machine's memory.
-constexpr qint64 kMaxPictureBytes = qint64(512) << 20;
 
 // Height of the text laid out in the font and size, wrapped at width.
 int measureTextHeight(const QString& text, const QString& fontName, int fontSize, int width);

@@ -106,19 +106,47 @@ TEST_F(RunStep, PausedStepOnlyFindsTheRowOnAir) {
     EXPECT_TRUE(Globals::myframe[1].isNull());
 }
 
+// Scripts that once held the run for seconds, or were refused as too long,
+// are handed off to and go on air: one word of 200,000 letters, and a
+// script of 20,000 words.
+TEST_F(RunStep, AHugeWordOrAVeryLongScriptIsHandedOffAndGoesOnAir) {
+    startThree();
+    Globals::myfontsize = 100;
+    QString words;
+    for (int i = 0; i < 20000; ++i)
+        words += (i % 12 == 11) ? QStringLiteral("word.\n") : QStringLiteral("word ");
+    for (const QString& text : {QString(200000, u'x'), words}) {
+        QFile file(folder() + "b.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        Globals::currow = 0;
+        win->rundownlist->setCell(0, 0, kOnAir);
+        win->rundownlist->setCell(1, 0, QString());
+        Globals::currentbuffer = 0;
+        win->gonextscript();
+        EXPECT_EQ(markers().value(1), kOnAir) << text.size();
+        EXPECT_FALSE(Globals::myframe[1].isNull());
+        EXPECT_EQ(Globals::myframe[1].height(), Globals::curheight);
+        EXPECT_GT(Globals::curheight, 100000);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
 TEST_F(RunStep, FailedLoadPutsABlankNamedPictureInTheOtherBuffer) {
     startThree();
     QFile::remove(folder() + "b.txt");
     // What the other buffer held before must never come on air again.
-    Globals::myframe[1] = QImage(64, 64, QImage::Format_RGB32);
-    Globals::myframe[1].fill(Qt::red);
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    Globals::myframe[1] = red;
     win->gonextscript();
 
     EXPECT_EQ(markers(), (QStringList{"-", "", ""}));
     EXPECT_EQ(Globals::currow, 1);
     EXPECT_EQ(win->curfile_dis->toPlainText(), "a.txt");
     EXPECT_TRUE(dialogs.messages.empty());
-    const QImage& blank = Globals::myframe[1];
+    const QImage blank = Globals::myframe[1].toImage();
     ASSERT_FALSE(blank.isNull());
     EXPECT_NE(blank.size(), QSize(64, 64));
     // The band with the name on top, nothing but background below it.

@@ -113,4 +113,76 @@ TEST(FieldStrips, PaintsOnlyTheAskedRegion) {
     EXPECT_EQ(target.pixel(0, 5), qRgb(255, 255, 255));
 }
 
+// What a present does on screen: the old pixels move up by the move, then
+// everything outside the kept part is painted from the new strips.
+QImage presented(const QImage& before, const FieldStrips& after, const FieldStrips::Reuse& reuse) {
+    QImage screen(before.size(), QImage::Format_RGB32);
+    screen.fill(Qt::magenta); // rows nothing moved into must be painted
+    for (int y = 0; y < screen.height(); ++y)
+        if (y + reuse.move >= 0 && y + reuse.move < before.height())
+            std::copy_n(reinterpret_cast<const QRgb*>(before.constScanLine(y + reuse.move)), screen.width(),
+                        reinterpret_cast<QRgb*>(screen.scanLine(y)));
+    QPainter p(&screen);
+    after.paint(p, QRegion(screen.rect()) - reuse.kept);
+    return screen;
+}
+
+struct Steps {
+    const char* name;
+    std::vector<std::vector<Strip>> steps; // the strips of each step, in order
+    std::vector<int> paintedRows;          // rows each step must paint (after the first)
+};
+
+class FieldStripsReuse : public testing::TestWithParam<Steps> {};
+
+// Moving what was on screen and painting only the rest gives the same field
+// as painting it whole, and a scroll step paints only its new rows.
+TEST_P(FieldStripsReuse, MovedAndPaintedEqualsPaintedWhole) {
+    const Steps& s = GetParam();
+    const QSize field(8, 30);
+    FieldStrips shown;
+    for (const Strip& st : s.steps.front())
+        shown.show(pictureOf(st.picture), st.copy, st.width, kBackground, field);
+    for (std::size_t i = 1; i < s.steps.size(); ++i) {
+        FieldStrips next = shown;
+        for (const Strip& st : s.steps[i])
+            next.show(pictureOf(st.picture), st.copy, st.width, kBackground, field);
+        const FieldStrips::Reuse reuse = next.reuseFrom(shown);
+        ASSERT_EQ(presented(shown.toImage(), next, reuse), next.toImage()) << s.name << ", step " << i;
+        const int painted =
+            field.height() - reuse.kept.boundingRect().height() * (reuse.kept.isEmpty() ? 0 : 1);
+        EXPECT_EQ(painted, s.paintedRows[i - 1]) << s.name << ", step " << i;
+        EXPECT_EQ(reuse.same, painted == 0) << s.name << ", step " << i;
+        shown = next;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldStripsReuse,
+    testing::Values(
+        Steps{"plain steps of 6 and of 1",
+              {{{0, {0, 0, 0, 30}, 8}}, {{0, {0, 6, 0, 30}, 8}}, {{0, {0, 7, 0, 30}, 8}}},
+              {6, 1}},
+        Steps{"a move of 0 paints nothing", {{{0, {0, 40, 0, 30}, 8}}, {{0, {0, 40, 0, 30}, 8}}}, {0}},
+        Steps{"reverse", {{{0, {0, 40, 0, 30}, 8}}, {{0, {0, 34, 0, 30}, 8}}}, {6}},
+        Steps{"tail steps into the other buffer and the switch",
+              {{{0, {0, 260, 0, 30}, 8}},
+               {{0, {0, 280, 0, 20}, 8}, {1, {1, 0, 20, 10}, 8}},
+               {{0, {0, 286, 0, 14}, 8}, {1, {1, 0, 14, 16}, 8}},
+               {{0, {0, 292, 0, 8}, 8}, {1, {1, 0, 8, 22}, 8}},
+               // the switch step draws nothing, so the next one moves twice
+               {{1, {1, 6, 0, 30}, 8}}},
+              {20, 6, 6, 14}},
+        Steps{"a jump repaints all", {{{0, {0, 0, 0, 30}, 8}}, {{0, {0, 150, 0, 30}, 8}}}, {30}},
+        Steps{"above the picture's top", {{{0, {0, -20, 0, 30}, 8}}, {{0, {0, -14, 0, 30}, 8}}}, {6}},
+        Steps{
+            "another picture in the same buffer", {{{0, {0, 0, 0, 30}, 8}}, {{1, {0, 6, 0, 30}, 8}}}, {30}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
 } // namespace

@@ -16,7 +16,7 @@ public:
     QStringList log;
     QSize fieldSize() override { return {}; }
     bool fieldVisible(int) override { return false; }
-    void showStrip(int, const QImage&, const scroll::RowCopy&, int, Color) override {}
+    void showStrip(int, const script::ScriptPicture&, const scroll::RowCopy&, int, Color) override {}
     bool mirrored(int) override { return false; }
     void presentField(int) override {}
     std::int64_t refreshPeriodMicros() override { return 16667; }

@@ -46,7 +46,8 @@ public:
     QSize fieldSize() override { return size; }
     std::int64_t refreshPeriodMicros() override { return 1000; }
     bool fieldVisible(int i) override { return visible[i]; }
-    void showStrip(int i, const QImage& picture, const RowCopy& c, int width, Color background) override {
+    void showStrip(int i, const script::ScriptPicture& picture, const RowCopy& c, int width,
+                   Color background) override {
         fields[i].show(picture, c, width, background, size);
     }
     QRgb shown(int i, int x, int y) const { return fields[i].toImage().pixel(x, y); }
@@ -133,8 +134,8 @@ TEST_F(ScrollThread, TailStepShowsTheNextScriptBelowAndSwitchesBuffers) {
     host.onPresent = [&](int i) {
         if (i != 0)
             return;
-        // The second present of that step is the lower half's.
-        if (Globals::curpos == 590 && ++presentsAt590 == 2) {
+        // One present shows both halves of the tail step.
+        if (Globals::curpos == 590 && ++presentsAt590 == 1) {
             EXPECT_EQ(host.shown(0, 0, 409), qRgb(200, 0, 0));
             EXPECT_EQ(host.shown(0, 0, 410), qRgb(0, 200, 0));
         }
@@ -144,6 +145,7 @@ TEST_F(ScrollThread, TailStepShowsTheNextScriptBelowAndSwitchesBuffers) {
         }
     };
     thread.Event_Run();
+    EXPECT_EQ(presentsAt590, 1) << "a tail step is one present, like every step";
     EXPECT_EQ(host.handOffs, 1);
     EXPECT_EQ(Globals::currentbuffer, 1);
     EXPECT_EQ(host.shown(0, 0, 0), qRgb(0, 200, 0));

@@ -1,10 +1,12 @@
 // Geometry of rendered prompter buffers.
 #include "app/settingbounds.h"
+#include "script/bandedscript.h"
 #include "script/prompterrenderer.h"
 #include "scriptfixture.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -60,12 +62,19 @@ std::pair<int, int> inkRows(const QImage& img, QRgb back, int fromRow = 0) {
     return {top, bottom};
 }
 
-script::RenderedScript render(const QString& text, const QString& name, QSize field, bool dividers) {
+// The rendered pictures drawn in full.
+struct Rendered {
+    QImage frame;
+    QImage flipframe;
+    int textBlockHeight = 0;
+};
+
+Rendered render(const QString& text, const QString& name, QSize field, bool dividers) {
     script::RenderedScript out;
     QString error;
     EXPECT_TRUE(script::renderPrompterText(text, name, field, style(dividers), out, error))
         << error.toStdString();
-    return out;
+    return {out.frame.toImage(), out.flipframe.toImage(), out.textBlockHeight};
 }
 
 TEST(Renderer, OneLineWithoutDividersPadsToFieldHeightPlus20) {
@@ -170,17 +179,110 @@ TEST(Renderer, CachedGlyphsMatchDirectDrawing) {
     EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1);
 }
 
-TEST(Renderer, HugeScriptFailsCleanly) {
+TEST(Renderer, AScriptOfAnyLengthRendersInBandsOfTheField) {
     script::RenderStyle s = style(false);
     s.fontSize = 100;
     script::RenderedScript out;
-    out.textBlockHeight = 7;
     QString error;
-    EXPECT_FALSE(script::renderPrompterText(QStringLiteral("x\r").repeated(20000), "Long", QSize(1920, 1080),
-                                            s, out, error));
-    EXPECT_TRUE(error.contains("too long")) << error.toStdString();
-    EXPECT_TRUE(out.frame.isNull());
-    EXPECT_EQ(out.textBlockHeight, 7);
+    // Some 2.3 million rows: as one picture it would take 17 GB.
+    const QString text = QStringLiteral("x\r").repeated(20000);
+    ASSERT_TRUE(script::renderPrompterText(text, "Long", QSize(1920, 1080), s, out, error))
+        << error.toStdString();
+    EXPECT_EQ(out.frame.height(), out.textBlockHeight);
+    EXPECT_EQ(out.textBlockHeight, script::measureTextHeight(text, "DejaVu Sans", 100, 1920));
+    // Rows far down are drawn when asked for, and match the same rows
+    // rendered as a short script.
+    const int row = out.textBlockHeight - 2000;
+    QImage far(1920, 300, QImage::Format_RGB32);
+    {
+        QPainter p(&far);
+        out.frame.drawRows(p, QPoint(0, 0), QRect(0, row, 1920, 300));
+    }
+    script::RenderedScript shortOne;
+    ASSERT_TRUE(script::renderPrompterText(QStringLiteral("x\r").repeated(40), "Short", QSize(1920, 1080), s,
+                                           shortOne, error));
+    const int lineSpacing = script::measureTextHeight("x\rx", "DejaVu Sans", 100, 1920) -
+                            script::measureTextHeight("x", "DejaVu Sans", 100, 1920);
+    // The same place on a line: the row's offset from a line's top.
+    const int inLine = row % lineSpacing;
+    QImage near(1920, 300, QImage::Format_RGB32);
+    {
+        QPainter p(&near);
+        shortOne.frame.drawRows(p, QPoint(0, 0), QRect(0, lineSpacing * 5 + inLine, 1920, 300));
+    }
+    EXPECT_EQ(far, near);
+    EXPECT_NE(inkRows(far, kBack).first, -1) << "the far rows hold text";
+}
+
+// Rows asked for anywhere, across band edges and in part of the width, are
+// the same rows of the whole picture, plain or mirrored; and however much of
+// a long script is drawn, only a field's worth of bands is kept, their memory
+// going on to the next script.
+TEST(Renderer, RowsDrawnOnDemandMatchTheWholePictureAndMemoryStaysAField) {
+    const QSize field(420, 300);
+    const QString text = QStringLiteral("Words that wrap across the field, line after line. ").repeated(60);
+    auto script =
+        std::make_shared<script::BandedScript>(text, "Band", field.width(), field.height(), style(true));
+    const QImage whole = script->toImage(false);
+    const QImage mirrored = script->toImage(true);
+    ASSERT_EQ(mirrored, whole.mirrored(true, false));
+    ASSERT_GT(whole.height(), 5 * script::BandedScript::kBandRows);
+    const int band = script::BandedScript::kBandRows;
+    for (const QRect& r :
+         {QRect(0, 0, 420, 30), QRect(37, band - 7, 100, 20), QRect(0, 3 * band - 1, 420, 2 * band + 3),
+          QRect(400, whole.height() - 5, 20, 5)}) {
+        for (bool flip : {false, true}) {
+            QImage part(r.size(), QImage::Format_RGB32);
+            part.fill(Qt::magenta);
+            {
+                QPainter p(&part);
+                script->drawRows(p, QPoint(0, 0), r, flip);
+            }
+            EXPECT_EQ(part, (flip ? mirrored : whole).copy(r)) << (flip ? "mirrored " : "plain ") << r.y();
+        }
+    }
+    EXPECT_LE(script->bandsHeld(), field.height() / band + 3);
+    script.reset();
+    const int idle = script::idleBands();
+    EXPECT_GT(idle, 0) << "a script let go gives its bands for reuse";
+    auto next =
+        std::make_shared<script::BandedScript>(text, "Next", field.width(), field.height(), style(true));
+    next->prepareTop();
+    EXPECT_EQ(script::idleBands(), idle - 1) << "the next script takes one back";
+}
+
+// Lines Qt's own layout gives a paragraph at a wrap width.
+int qtLines(const QString& paragraph, int width) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(40);
+    QTextLayout layout(paragraph, f);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A word too long for any line is broken where the line is full, the text
+// after it going on from its last line, exactly as Qt breaks it.
+TEST(Renderer, VeryLongWordsBreakAsQtBreaksThem) {
+    const QString word = QString(1500, u'm');
+    for (const QString& paragraph :
+         {word, QStringLiteral("Before it ") + word, word + QStringLiteral(" and after it"),
+          QStringLiteral("a ") + word + QStringLiteral(" b ") + QString(1200, u'i') +
+              QStringLiteral(" end")}) {
+        for (int width : {300, 1000}) {
+            EXPECT_EQ(script::measureTextHeight(paragraph, "DejaVu Sans", 40, width),
+                      textHeight(qtLines(paragraph, width)))
+                << paragraph.size() << " letters at " << width;
+        }
+    }
 }
 
 class WasteToBuffer : public ScriptFixture {};
@@ -216,16 +318,32 @@ TEST_F(WasteToBuffer, EmptyTextLeavesBufferAsItWas) {
     EXPECT_TRUE(logged("Empty Text 0"));
 }
 
-TEST_F(WasteToBuffer, TooLargeShowsMessageAndKeepsBuffer) {
+// One word of 200,000 letters once held the program for seconds.
+TEST_F(WasteToBuffer, AWordOf200000LettersRendersDownToItsLastRow) {
+    window->Canvas1->resize(1920, 1080);
+    Globals::myfontsize = 100;
+    Globals::myinbuffer = QString(200000, u'x');
+    window->wastetobuffer(1, "Word");
+    ASSERT_FALSE(Globals::myframe[1].isNull());
+    EXPECT_GT(Globals::curheight, 100000);
+    QImage last(1920, 300, QImage::Format_RGB32);
+    {
+        QPainter p(&last);
+        Globals::myframe[1].drawRows(p, QPoint(0, 0), QRect(0, Globals::curheight - 300, 1920, 300));
+    }
+    EXPECT_NE(inkRows(last, kBack).first, -1);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(WasteToBuffer, ALongScriptRendersWithoutAMessage) {
     window->Canvas1->resize(1920, 300);
     Globals::myfontsize = 100;
     Globals::myinbuffer = QStringLiteral("x\r").repeated(20000);
-    Globals::curheight = 5;
-    window->wastetobuffer(0, "Huge");
-    EXPECT_TRUE(Globals::myframe[0].isNull());
-    EXPECT_EQ(Globals::curheight, 5);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].contains("Huge"));
+    window->wastetobuffer(0, "Long");
+    EXPECT_FALSE(Globals::myframe[0].isNull());
+    EXPECT_EQ(Globals::myframe[0].height(), Globals::curheight);
+    EXPECT_GT(Globals::curheight, 2000000);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 } // namespace

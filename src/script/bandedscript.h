@@ -1,0 +1,66 @@
+#pragma once
+// A rendered script drawn a band of rows at a time, as its rows come into
+// view: the text is laid out once, and only the few bands around what is on
+// screen are kept as pixels. The band memory is reused from script to
+// script, so a hand-off neither waits for a whole script to be drawn nor
+// touches fresh memory in bulk.
+
+#include "app/scriptpicture.h"
+#include "script/prompterrenderer.h"
+#include "script/wrappedtext.h"
+
+#include <QImage>
+#include <vector>
+
+namespace script {
+
+class BandedScript : public PictureRows {
+public:
+    // Rows in one band.
+    static constexpr int kBandRows = 256;
+
+    // `height` is the picture's (at least the field's height + 20);
+    // blockHeight that of the band and the text. `fieldHeight` sets how many
+    // bands are kept.
+    BandedScript(const QString& text, const QString& name, int width, int fieldHeight,
+                 const RenderStyle& style);
+    ~BandedScript() override;
+
+    qint64 blockHeight() const { return m_blockHeight; }
+    qint64 fullHeight() const { return m_height; }
+
+    QSize size() const override { return QSize(m_width, int(m_height)); }
+    void drawRows(QPainter& painter, QPoint at, const QRect& source, bool mirrored) const override;
+    QImage toImage(bool mirrored) const override;
+    void prepare(int firstRow, int rows) const override;
+
+    // Draws the first band now, so the first rows shown cost nothing more.
+    void prepareTop() const { band(0); }
+    // Bands held as pixels at the moment (for tests and measurements).
+    int bandsHeld() const { return int(m_bands.size()); }
+
+private:
+    struct Band {
+        int index = -1;
+        QImage image;
+        quint64 lastUse = 0;
+    };
+    const QImage& band(int index) const;
+    void render(Band& b) const;
+
+    WrappedText m_text;
+    QString m_name;
+    RenderStyle m_style;
+    int m_width = 0;
+    qint64 m_blockHeight = 0;
+    qint64 m_height = 0;
+    qint64 m_bandSpace = 0;
+    std::size_t m_maxBands = 0;
+    mutable std::vector<Band> m_bands;
+    mutable quint64 m_uses = 0;
+};
+
+// Band pictures kept for reuse at the moment (for tests and measurements).
+int idleBands();
+
+} // namespace script
