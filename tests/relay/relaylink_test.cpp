@@ -151,8 +151,9 @@ TEST_F(RelayLink, SendingWritesOneLineWithLfOrLogsItWhileDown) {
     server.stopListening();
     win->relay(QStringLiteral("RUNDOWN\t7\tSTATE\tA1\tSKIP"));
     EXPECT_TRUE(win->recon->isActive());
+    // The log writes the line's TABs escaped, as it does every control character.
     EXPECT_TRUE(
-        log().contains(QStringLiteral("Relay link down, line not sent: RUNDOWN\t7\tSTATE\tA1\tSKIP")));
+        log().contains(QStringLiteral("Relay link down, line not sent: RUNDOWN\\t7\\tSTATE\\tA1\\tSKIP")));
 
     server.listenAgain();
     ASSERT_TRUE(server.waitForConnections(1));
