@@ -37,8 +37,8 @@ struct FiberRecord {
 
     boost::context::fiber fiber;  // the suspended stack
     boost::context::fiber caller; // whoever resumed it, while it runs
-    StackBounds stack;             // this thread's own stack
-    StackBounds callerStack;       // the stack that resumed it last
+    StackBounds stack;            // this thread's own stack
+    StackBounds callerStack;      // the stack that resumed it last
 
     int priority() {
         if (ownerPriority)
