@@ -4,6 +4,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
+#include "control/popuprows.h"
 #include "control/reportfailures.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
@@ -12,18 +13,6 @@
 #include "widgets/label.h"
 #include "widgets/listbox.h"
 #include "widgets/popupmenu.h"
-
-namespace {
-
-void fillRows(PopupMenu& popup, DatabaseCursor& set, const QString& nameField, const QString& idField) {
-    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
-        popup.AddRow(set.Field(nameField).StringValue());
-        popup.setRowTag(popup.ListCount() - 1, QString::number(set.Field(idField).IntegerValue()));
-        platform::yieldNow();
-    }
-}
-
-} // namespace
 
 void Controlwin::domfolderlist() {
     const std::shared_ptr<DatabaseCursor> set =

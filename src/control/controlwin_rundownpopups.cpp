@@ -5,6 +5,8 @@
 #include "newsroom/database.h"
 
 #include "app/globals.h"
+#include "app/systemtype.h"
+#include "control/popuprows.h"
 #include "control/reportfailures.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
@@ -17,8 +19,7 @@
 namespace {
 
 bool isNewsroomType() {
-    return Globals::systemtype.compare(QLatin1String("VUD Ired"), Qt::CaseInsensitive) == 0 ||
-           Globals::systemtype.compare(QLatin1String("ZIR NCS"), Qt::CaseInsensitive) == 0;
+    return systemtypes::isNewsroom(systemtypes::current());
 }
 
 // Raises a guard flag and lowers it again on every way out, failures included,
@@ -33,14 +34,6 @@ public:
 private:
     bool& m_flag;
 };
-
-void fillRows(PopupMenu& popup, DatabaseCursor& set, const QString& nameField, const QString& idField) {
-    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
-        popup.AddRow(set.Field(nameField).StringValue());
-        popup.setRowTag(popup.ListCount() - 1, QString::number(set.Field(idField).IntegerValue()));
-        platform::yieldNow();
-    }
-}
 
 } // namespace
 

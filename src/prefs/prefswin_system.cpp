@@ -3,6 +3,7 @@
 #include "prefs/prefswin.h"
 
 #include "app/globals.h"
+#include "app/systemtype.h"
 #include "platform/dialogs.h"
 #include "prefs/prefscontrols.h"
 #include "prefs/prefsvalues.h"
@@ -26,11 +27,10 @@ void Prefswin::BevelButton2_Action() {
 
 void Prefswin::SysPop_Change() {
     Globals::systemtype = SysPop->currentText();
-    const QString& t = Globals::systemtype;
-    if (t.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0 ||
-        t.compare(QLatin1String("folder"), Qt::CaseInsensitive) == 0)
+    const SystemType type = systemtypes::parse(Globals::systemtype);
+    if (type == SystemType::Standard || type == SystemType::Folder)
         PP->setValue(0);
-    else if (t.compare(QLatin1String("ZIR NCS"), Qt::CaseInsensitive) == 0)
+    else if (type == SystemType::ZirNcs)
         PP->setValue(1);
 }
 
