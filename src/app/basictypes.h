@@ -30,6 +30,7 @@ public:
     void Remove(const QString& key) { m_items.remove(key.toCaseFolded()); }
     void Clear() { m_items.clear(); }
     int Count() const { return int(m_items.size()); }
+    friend bool operator==(const CIDictionary& a, const CIDictionary& b) { return a.m_items == b.m_items; }
     std::vector<QString> Keys() const {
         std::vector<QString> keys;
         for (const auto& item : m_items)

@@ -259,6 +259,8 @@ public:
     void removerundown();
     void shiftrow(const QString& direction);
     void gonextscript();
+    // Makes the script the next hand-off will load ready ahead of it.
+    void preparenextscript();
     void setat(int index, int value);
     void startprompting();
     void addtoend();

@@ -42,11 +42,12 @@ void clearMarkers(ListBox& list) {
     }
 }
 
-int findOnAir(ListBox& list) {
+int findOnAir(ListBox& list, bool yielding) {
     for (int r = 0; r < list.ListCount(); ++r) {
         if (list.Cell(r, 0) == kOnAir)
             return r;
-        platform::yieldNow();
+        if (yielding)
+            platform::yieldNow();
     }
     return -1;
 }

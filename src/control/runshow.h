@@ -32,8 +32,9 @@ FolderItem rowFile(const ListBox& list, int row);
 // Empties every play marker, yielding once per row.
 void clearMarkers(ListBox& list);
 
-// The row of the "•" marker, or -1, yielding after each row that is not it.
-int findOnAir(ListBox& list);
+// The row of the "•" marker, or -1, yielding after each row that is not it
+// unless told not to.
+int findOnAir(ListBox& list, bool yielding = true);
 
 // Shows `name` as the script on air in the control window, redrawn at once
 // when asked.

@@ -91,6 +91,7 @@ public:
     void logit(const QString& text) override { PromptWin::instance()->logit(text); }
     void gonextscript() override { Controlwin::instance()->gonextscript(); }
     void gonextnrsscript() override { Controlwin::instance()->gonextnrsscript(); }
+    void prepareNext() override { Controlwin::instance()->preparenextscript(); }
 
 private:
     std::array<FramePacer, kWindows> m_pacers;

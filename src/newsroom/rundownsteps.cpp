@@ -26,6 +26,31 @@ void passStatedRows(RundownRun& run, int& currow, QString& id) {
     }
 }
 
+// Reads a run through another and leaves everything as it is: the steps
+// walked over it only look.
+class LookOnly : public RundownRun {
+public:
+    explicit LookOnly(RundownRun& run) : m_run(run) {}
+    int rows() override { return m_run.rows(); }
+    QString marker(int row) override { return m_run.marker(row); }
+    QString scriptId(int row) override { return m_run.scriptId(row); }
+    QString state(int row) override { return m_run.state(row); }
+    bool loopTicked() override { return m_run.loopTicked(); }
+    bool running() override { return m_run.running(); }
+    void markPlayed(int) override {}
+    void markSkipped(int) override {}
+    void yield() override {}
+    bool load(int, const QString&) override { return false; }
+    void putOnAir(int) override {}
+    void reportFailedLoad(int) override {}
+    void relist() override {}
+    void stopAtEnd() override {}
+    void restartAt(int) override {}
+
+private:
+    RundownRun& m_run;
+};
+
 } // namespace
 
 void findOnAir(RundownRun& run, int& currow) {
@@ -96,6 +121,12 @@ void forwardStep(RundownRun& run, int& currow) {
     }
     for (std::size_t i = 0; i < failed.size(); ++i)
         run.relist();
+}
+
+std::optional<QString> peekNext(RundownRun& run, int currow) {
+    LookOnly look(run);
+    findOnAir(look, currow);
+    return advance(look, currow);
 }
 
 void jumpForward(RundownRun& run, int& currow) {

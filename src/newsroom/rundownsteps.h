@@ -68,6 +68,11 @@ std::optional<QString> advance(RundownRun& run, int& currow);
 // already failed in this step is not tried a second time.
 void forwardStep(RundownRun& run, int& currow);
 
+// The script id the next forward step would load first, without marking,
+// yielding or stopping anything: the rows on air and after it are read as
+// they are now. None when the step would end the run.
+std::optional<QString> peekNext(RundownRun& run, int currow);
+
 // "Prompt Next Script" and "Prompt Previous Script": prompting restarts at
 // the next or the previous row that the same rules accept, whether or not a
 // run is going; with none the run stops. The backward jump does not wrap

@@ -2,6 +2,9 @@
 
 #include "platform/coopscheduler.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace platform {
 
 using coop::FiberRecord;
@@ -32,7 +35,21 @@ bool CoopThread::isRunning() const {
     return d->rec->state != FiberRecord::State::Idle;
 }
 
+namespace {
+
+// The fibers live on the GUI thread. Text work that also runs on a worker
+// thread yields through the same calls; there they have nothing to give way
+// to.
+bool offGuiThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() != app->thread();
+}
+
+} // namespace
+
 void yieldNow() {
+    if (offGuiThread())
+        return;
     Scheduler& scheduler = Scheduler::instance();
     if (scheduler.current())
         scheduler.yieldCurrent();

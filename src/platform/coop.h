@@ -47,7 +47,7 @@ private:
 
 // Inside a cooperative thread: return to the event loop and resume on a later
 // pass. On the main thread: run each thread that is due once, then return
-// (no events are processed).
+// (no events are processed). On any other thread it does nothing.
 void yieldNow();
 
 // Inside a cooperative thread: sleep, using no processor, until the clock's

@@ -66,6 +66,9 @@ int myscroll::step(ScrollHost& host, ScrollPlanner& planner, std::int64_t start)
     in.fieldHeight = myy;
     in.curheight = Globals::curheight;
     in.readbarinc = Globals::readbarinc;
+    in.now = start;
+    in.promptmove = Globals::promptmove;
+    in.stepMicros = std::max<std::int64_t>(Globals::promptdelay, host.refreshPeriodMicros());
     const StepPlan plan = planner.next(in);
 
     switch (plan.kind) {
@@ -92,6 +95,9 @@ int myscroll::step(ScrollHost& host, ScrollPlanner& planner, std::int64_t start)
     }
     if (plan.paintBar)
         drawReadBar(host, plan.barValue);
+    // After the present, so making the next script ready never delays one.
+    if (plan.prepareNext && !Globals::amcalibrating)
+        host.prepareNext();
     Globals::curpos += Globals::promptmove;
     return wait;
 }

@@ -9,6 +9,7 @@
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
 #include "prompter/textdraw.h"
+#include "script/scriptpreparer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +33,9 @@ bool PromptWin::exists() {
     return g_promptwin != nullptr;
 }
 
-PromptWin::PromptWin() : m_anchors(QSize(prompterlayout::kWidth, prompterlayout::kHeight)) {
+PromptWin::PromptWin()
+    : m_anchors(QSize(prompterlayout::kWidth, prompterlayout::kHeight)),
+      m_preparer(std::make_unique<script::ScriptPreparer>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     prompterlayout::applyWindowDesign(this, QStringLiteral("ZIR Prompt"), true);
     CreateControls();

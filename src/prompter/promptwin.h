@@ -15,6 +15,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <memory>
+
+namespace script {
+class ScriptPreparer;
+struct ScriptRequest;
+} // namespace script
 
 class PromptWin : public AsyncDragWindow {
 public:
@@ -67,6 +73,12 @@ public:
     bool superdbfile(const QString& id, int buffer, bool blanklines, const QString& text);
     void replacetags3();
 
+    // Makes a script ready ahead of its hand-off: a file, or a newsroom
+    // database script by its id. The loaders above take it from there.
+    void prepareScriptFile(const FolderItem& file);
+    void prepareDbScript(const QString& id);
+    script::ScriptPreparer& preparer() { return *m_preparer; }
+
     // Running: the scroll thread's start is defined with the scroll thread.
     void startrunning();
     void changescroll(int step);
@@ -82,5 +94,10 @@ private:
     PromptWin();
     void CreateControls();
 
+    // A script as the preferences would render it now; a database script
+    // with the connection it is read through.
+    script::ScriptRequest scriptRequest(bool database, const QString& key) const;
+
     Anchoring m_anchors;
+    std::unique_ptr<script::ScriptPreparer> m_preparer;
 };

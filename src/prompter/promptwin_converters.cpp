@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "prompter/promptwin.h"
 #include "script/cuescript.h"
+#include "script/scriptload.h"
 #include "script/sectionsignscript.h"
 #include "script/xmlerrordialog.h"
 #include "script/xmlscript.h"
@@ -18,13 +19,7 @@ void PromptWin::replacetags2() {
 }
 
 void PromptWin::replacetags3() {
-    script::XmlScriptOptions options;
-    options.hideSuperClipText = Globals::hidesctext;
-    options.hideBracketedText = Globals::hidebracketedtext;
-    options.anchorNameOnly = Globals::anchornameonly;
-    options.useAnchorNamesFromRoles = Globals::useanchornamesfromroles;
-    options.roles = Globals::rolesdic;
-    script::XmlScriptResult r = script::convertXmlScript(acktext, options);
+    script::XmlScriptResult r = script::convertXmlScript(acktext, script::ConvertOptions::current().xml);
     Globals::myinbuffer = std::move(r.prompterText);
     if (r.error)
         script::showXmlErrorDialog(*r.error);

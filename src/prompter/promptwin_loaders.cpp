@@ -1,101 +1,100 @@
 // Loading a script from a file or from the newsroom database into a
-// prompter buffer: read, recognise the format, convert, render.
-#include "app/filetypes.h"
+// prompter buffer: read, recognise the format, convert, render. A script the
+// run made ready ahead of its hand-off is taken as it was prepared.
 #include "app/globals.h"
-#include "app/systemtype.h"
+#include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/scriptrecord.h"
 #include "platform/dialogs.h"
-#include "platform/filekind.h"
-#include "platform/regularfile.h"
 #include "platform/systemlog.h"
 #include "prompter/promptwin.h"
 #include "script/bufferrender.h"
-#include "script/plainscript.h"
 #include "script/prompttext.h"
-#include "script/scriptfile.h"
-#include "script/scriptformat.h"
-#include "script/textencoding.h"
+#include "script/scriptload.h"
+#include "script/scriptpreparer.h"
+#include "script/xmlerrordialog.h"
 
 #include <QFileInfo>
 
 namespace {
 
-QString repeated(const QString& lineEnd, int times) {
-    return lineEnd.repeated(times);
-}
-
-bool isVudIred() {
-    return systemtypes::current() == SystemType::VudIred;
+// Shows what a load had to say, in the order it arose, and keeps its text.
+bool takeLoaded(PromptWin& window, const script::LoadedScript& loaded) {
+    for (const script::LoadNote& note : loaded.notes) {
+        switch (note.kind) {
+        case script::LoadNote::Kind::Log:
+            window.logit(note.text);
+            break;
+        case script::LoadNote::Kind::SystemLog:
+            platform::systemLog(note.text);
+            break;
+        case script::LoadNote::Kind::Message:
+            platform::Dialogs::instance().messageBox(note.text);
+            break;
+        case script::LoadNote::Kind::XmlError:
+            script::showXmlErrorDialog(note.xml);
+            break;
+        }
+    }
+    if (!loaded.notes.empty() || loaded.ok)
+        window.acktext = loaded.acktext;
+    return loaded.ok;
 }
 
 } // namespace
 
-bool PromptWin::textfiletowaste(const FolderItem& file) {
-    if (file.isEmpty() || !QFileInfo::exists(file))
-        return false;
-    if (!QFileInfo::exists(file)) {
-        platform::systemLog(QStringLiteral("bad filename1"));
-        return false;
+script::ScriptRequest PromptWin::scriptRequest(bool database, const QString& key) const {
+    script::ScriptRequest request;
+    request.source = database ? script::ScriptRequest::Source::Database : script::ScriptRequest::Source::File;
+    request.key = key;
+    request.options = script::ConvertOptions::current();
+    request.style = script::RenderStyle::current();
+    request.field = Canvas1->size();
+    if (database && Globals::nrs) {
+        const MySQLCommunityServer& db = *Globals::nrs;
+        request.login = script::DatabaseLogin{db.Host, db.Port, db.UserName, db.Password, db.DatabaseName};
     }
-    acktext.clear();
-    logit(QStringLiteral("File Exists ") + QFileInfo(file).absoluteFilePath());
-    // A folder or a file we may not read cannot be a script; the buffers
-    // stay as they were. Only folders go without a word: a run never plays
-    // one on purpose, while every other refusal has a reason to tell.
-    if (QFileInfo(file).isDir())
-        return false;
-    const platform::FileRead read = platform::readRegularFile(file, script::kMaxScriptBytes);
-    if (!read.ok) {
-        const QString message =
-            QStringLiteral("Script \"%1\" was not read: %2.").arg(QFileInfo(file).fileName(), read.problem);
-        logit(message);
-        platform::Dialogs::instance().messageBox(message);
-        return false;
-    }
-    acktext = script::decodeScriptBytes(read.bytes);
-    logit(QStringLiteral("Loaded File ") + QString::number(acktext.size()) + QStringLiteral(" characters"));
+    return request;
+}
 
-    Globals::myinbuffer.clear();
-    switch (script::recogniseScriptFormat(FileTypes::TypeOf(file), platform::macCreator(file))) {
-    case script::ScriptFormat::Xml:
-        replacetags3();
-        logit(QStringLiteral("Process ZIR XML script format"));
-        break;
-    case script::ScriptFormat::Cue:
-        replacetags2();
-        logit(QStringLiteral("Process new script format"));
-        break;
-    case script::ScriptFormat::SectionSign:
-        replacetags();
-        break;
-    case script::ScriptFormat::Plain:
-        Globals::myinbuffer =
-            script::convertPlainScript(acktext, Globals::usenamedivider, script::kPlainDividerDashes);
-        break;
-    case script::ScriptFormat::OldPlain:
-        Globals::myinbuffer =
-            script::convertPlainScript(acktext, Globals::usenamedivider, script::kOldFormatDividerDashes);
-        logit(QStringLiteral("Insert text of old format script"));
-        break;
-    case script::ScriptFormat::Rtf:
-        break;
-    }
+void PromptWin::prepareScriptFile(const FolderItem& file) {
+    m_preparer->prepare(scriptRequest(false, file));
+}
+
+void PromptWin::prepareDbScript(const QString& id) {
+    if (Globals::nrs && !id.trimmed().isEmpty())
+        m_preparer->prepare(scriptRequest(true, id.trimmed()));
+}
+
+bool PromptWin::textfiletowaste(const FolderItem& file) {
+    const script::LoadedScript loaded = script::loadScriptFile(file, script::ConvertOptions::current());
+    if (!takeLoaded(*this, loaded))
+        return false;
+    Globals::myinbuffer = loaded.prompterText;
     return true;
 }
 
 bool PromptWin::superloadfile(const FolderItem& file, int buffer, bool blanklines) {
-    if (!textfiletowaste(file))
-        return false;
-    if (blanklines)
-        Globals::myinbuffer.prepend(QString(4, script::CR));
-    if (Globals::makeallcaps)
-        Globals::myinbuffer = Globals::myinbuffer.toUpper();
+    std::shared_ptr<script::BandedScript> laidOut;
+    if (const auto prepared = blanklines ? nullptr : m_preparer->take(scriptRequest(false, file))) {
+        if (!takeLoaded(*this, prepared->loaded))
+            return false;
+        Globals::myinbuffer = prepared->text;
+        laidOut = prepared->layout;
+    } else {
+        if (!textfiletowaste(file))
+            return false;
+        if (blanklines)
+            Globals::myinbuffer.prepend(QString(4, script::CR));
+        if (Globals::makeallcaps)
+            Globals::myinbuffer = Globals::myinbuffer.toUpper();
+    }
     // An empty text (an RTF script without blank lines) still gets a picture
     // of its own, the band with its name over empty space: left as it was,
     // the buffer would put an earlier script on air again.
+    const QString name = QFileInfo(file).fileName();
     if (Globals::myinbuffer.isEmpty())
-        return script::renderEmptyIntoBuffer(*this, buffer, QFileInfo(file).fileName());
-    return script::renderIntoBuffer(*this, buffer, QFileInfo(file).fileName());
+        return script::renderEmptyIntoBuffer(*this, buffer, name, laidOut);
+    return script::renderIntoBuffer(*this, buffer, name, laidOut);
 }
 
 bool PromptWin::superdbfile(const QString& id, int buffer, bool blanklines, const QString& text) {
@@ -110,28 +109,32 @@ bool PromptWin::superdbfile(const QString& id, int buffer, bool blanklines, cons
     }
     if (!Globals::nrs)
         return false;
-    const std::optional<newsroom::ScriptRecord> script = newsroom::fetchScript(*Globals::nrs, scriptId);
-    if (!script)
-        return false;
-    Globals::myinbuffer = script->body;
-    if (Globals::myinbuffer.trimmed().isEmpty())
-        return false;
-    const QString slug = script->slug;
 
-    if (isVudIred()) {
-        // The newsroom editor stores typed apostrophes as this sign.
-        Globals::myinbuffer.replace(QChar(0x221A), u'\'');
-        acktext = Globals::myinbuffer;
-        replacetags2();
+    QString slug;
+    script::LoadedScript loaded;
+    QString converted;
+    std::shared_ptr<script::BandedScript> laidOut;
+    if (const auto prepared = blanklines ? nullptr : m_preparer->take(scriptRequest(true, scriptId))) {
+        if (!prepared->found)
+            return false;
+        slug = prepared->slug;
+        loaded = prepared->loaded;
+        converted = prepared->loaded.ok ? prepared->text : prepared->loaded.prompterText;
+        laidOut = prepared->layout;
     } else {
-        acktext = Globals::myinbuffer;
-        replacetags3();
+        const std::optional<newsroom::ScriptRecord> record = newsroom::fetchScript(*Globals::nrs, scriptId);
+        if (!record)
+            return false;
+        const script::ConvertOptions options = script::ConvertOptions::current();
+        slug = record->slug;
+        loaded = script::convertScriptRecord(record->body, options);
+        converted = loaded.ok ? script::applyCaps(loaded.prompterText, options) : loaded.prompterText;
     }
-    if (Globals::makeallcaps)
-        Globals::myinbuffer = Globals::myinbuffer.toUpper();
-    if (!isVudIred() && Globals::myinbuffer.trimmed().isEmpty())
+    const bool ok = takeLoaded(*this, loaded);
+    Globals::myinbuffer = converted;
+    if (!ok)
         return false;
     if (blanklines)
-        Globals::myinbuffer.prepend(repeated(script::platformLineEnd(), 4));
-    return script::renderIntoBuffer(*this, buffer, slug);
+        Globals::myinbuffer.prepend(script::platformLineEnd().repeated(4));
+    return script::renderIntoBuffer(*this, buffer, slug, laidOut);
 }

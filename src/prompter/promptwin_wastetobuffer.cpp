@@ -8,22 +8,16 @@ namespace script {
 
 namespace {
 
-bool render(PromptWin& window, int buffer, const QString& text, const QString& name) {
+bool render(PromptWin& window, int buffer, const QString& text, const QString& name,
+            const std::shared_ptr<BandedScript>& laidOut) {
     const QString index = QString::number(buffer);
     window.logit(QStringLiteral("Beginning wastetobuffer ") + index + u' ' + name);
-    RenderStyle style;
-    style.fontName = Globals::myfontname;
-    style.fontSize = Globals::myfontsize;
-    style.textColor = Globals::mytextcolor;
-    style.backColor = Globals::mybackcolor;
-    style.nameDivider = Globals::usenamedivider;
-    style.divFontName = Globals::mydivfontname;
-    style.divFontSize = Globals::mydivfontsize;
-    style.divBackColor = Globals::mydivbkgndcolor;
-    style.divFontColor = Globals::mydivfontcolor;
     RenderedScript rendered;
     QString error;
-    if (!renderPrompterText(text, name, window.Canvas1->size(), style, rendered, error)) {
+    const bool done = laidOut ? renderLaidOut(laidOut, name, rendered, error)
+                              : renderPrompterText(text, name, window.Canvas1->size(), RenderStyle::current(),
+                                                   rendered, error);
+    if (!done) {
         window.logit(error);
         platform::Dialogs::instance().messageBox(error);
         return false;
@@ -37,7 +31,8 @@ bool render(PromptWin& window, int buffer, const QString& text, const QString& n
 
 } // namespace
 
-bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name) {
+bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name,
+                      const std::shared_ptr<BandedScript>& laidOut) {
     Q_ASSERT(buffer == 0 || buffer == 1);
     if (buffer != 0 && buffer != 1)
         return false;
@@ -45,14 +40,15 @@ bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name) {
         window.logit(QStringLiteral("Empty Text ") + QString::number(buffer));
         return false;
     }
-    return render(window, buffer, Globals::myinbuffer, name);
+    return render(window, buffer, Globals::myinbuffer, name, laidOut);
 }
 
-bool renderEmptyIntoBuffer(PromptWin& window, int buffer, const QString& name) {
+bool renderEmptyIntoBuffer(PromptWin& window, int buffer, const QString& name,
+                           const std::shared_ptr<BandedScript>& laidOut) {
     Q_ASSERT(buffer == 0 || buffer == 1);
     if (buffer != 0 && buffer != 1)
         return false;
-    return render(window, buffer, QString(), name);
+    return render(window, buffer, QString(), name, laidOut);
 }
 
 } // namespace script

@@ -48,6 +48,8 @@ public:
     virtual void logit(const QString& text) = 0;
     virtual void gonextscript() = 0;
     virtual void gonextnrsscript() = 0;
+    // Makes the script that follows the one on air ready for its hand-off.
+    virtual void prepareNext() {}
 
     static ScrollHost& instance();
     // For tests; nullptr puts the prompter windows back.

@@ -1,5 +1,6 @@
 #include "prompter/scrollplan.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace scroll {
@@ -36,6 +37,18 @@ void ScrollPlanner::offerBar(StepPlan& plan, std::optional<int> value) {
     }
 }
 
+void ScrollPlanner::offerPrepare(StepPlan& plan, const StepInput& in) {
+    bool due = !m_preparedAt;
+    if (!due && in.now - *m_preparedAt > kStaleMicros && in.promptmove > 0) {
+        const std::int64_t rowsLeft = std::int64_t(in.pictureHeight) - in.fieldHeight - in.curpos;
+        due = rowsLeft / in.promptmove * std::max<std::int64_t>(in.stepMicros, 1) <= kRefreshLeadMicros;
+    }
+    if (due) {
+        plan.prepareNext = true;
+        m_preparedAt = in.now;
+    }
+}
+
 StepPlan ScrollPlanner::next(const StepInput& in) {
     StepPlan plan;
     if (!in.running)
@@ -49,6 +62,9 @@ StepPlan ScrollPlanner::next(const StepInput& in) {
     if (h <= in.curpos && m_endHandled) {
         plan.kind = StepKind::Switch;
         m_endHandled = false;
+        // The other picture goes on air: its follower is made ready now.
+        plan.prepareNext = true;
+        m_preparedAt = in.now;
     } else if (h - in.fieldHeight < in.curpos && !m_endHandled) {
         plan.kind = StepKind::HandOff;
         m_endHandled = true;
@@ -61,6 +77,7 @@ StepPlan ScrollPlanner::next(const StepInput& in) {
         plan.kind = StepKind::Plain;
         plan.top = RowCopy{in.currentbuffer, in.curpos, 0, in.fieldHeight};
         m_endHandled = false;
+        offerPrepare(plan, in);
         offerBar(plan, readBarValue(in.curpos, in.curheight, in.readbarinc));
         return plan;
     }

@@ -34,17 +34,21 @@ struct StepInput {
     bool running = false;
     int curpos = 0;
     int currentbuffer = 0;
-    int pictureHeight = 0; // height of the picture on air
-    int fieldHeight = 0;   // strip height taken when the run started
-    int curheight = 0;     // height of the text rendered last
-    double readbarinc = 0; // read bar height / 100
+    int pictureHeight = 0;       // height of the picture on air
+    int fieldHeight = 0;         // strip height taken when the run started
+    int curheight = 0;           // height of the text rendered last
+    double readbarinc = 0;       // read bar height / 100
+    std::int64_t now = 0;        // clock at the step's start, microseconds
+    int promptmove = 0;          // rows a step moves
+    std::int64_t stepMicros = 0; // how long a step lasts
 };
 
 struct StepPlan {
     StepKind kind = StepKind::Paused;
-    RowCopy top;           // the strip of a plain step, or the upper half of a tail step
-    bool paintBar = false; // the read bar value changed and must be painted
-    int barValue = 0;      // read bar height in pixels to paint
+    RowCopy top;              // the strip of a plain step, or the upper half of a tail step
+    bool paintBar = false;    // the read bar value changed and must be painted
+    int barValue = 0;         // read bar height in pixels to paint
+    bool prepareNext = false; // make the script after this one ready now
     bool moves() const { return kind != StepKind::Paused; }
 };
 
@@ -63,8 +67,18 @@ QString readBarLabel(int value, int readbarheight);
 int tailWait(int promptdelay, std::int64_t elapsedMicros);
 
 // Keeps the state that lives across the steps of one run.
+//
+// The script that follows the picture on air is made ready when that picture
+// goes on air, and once more shortly before its hand-off when that copy has
+// grown old (a long script, a pause), so an edit made meanwhile still reaches
+// the screen.
 class ScrollPlanner {
 public:
+    // How long before its hand-off an old copy is made again, and the age
+    // at which a copy counts as old.
+    static constexpr std::int64_t kRefreshLeadMicros = 5'000'000;
+    static constexpr std::int64_t kStaleMicros = 10'000'000;
+
     StepPlan next(const StepInput& in);
     // A further calibration pass starts over the same picture.
     void rearm() { m_endHandled = false; }
@@ -72,10 +86,12 @@ public:
 
 private:
     void offerBar(StepPlan& plan, std::optional<int> value);
+    void offerPrepare(StepPlan& plan, const StepInput& in);
 
     bool m_endHandled = false;
     int m_barValue = 0;
     int m_paintedBar = 0;
+    std::optional<std::int64_t> m_preparedAt; // for the picture on air
 };
 
 // Paces presents to the display: at most one per refresh period, so a step

@@ -94,10 +94,18 @@ int idleBands() {
     return pool().size();
 }
 
+QFont BandedScript::textFont(const RenderStyle& style) {
+    return pixelFont(style.fontName, style.fontSize);
+}
+
 BandedScript::BandedScript(const QString& text, const QString& name, int width, int fieldHeight,
                            const RenderStyle& style)
-    : m_text(text, pixelFont(style.fontName, style.fontSize), width), m_name(name), m_style(style),
-      m_width(width) {
+    : BandedScript(WrappedText(text, textFont(style), width), name, width, fieldHeight, style) {}
+
+BandedScript::BandedScript(WrappedText text, const QString& name, int width, int fieldHeight,
+                           const RenderStyle& style)
+    : m_text(std::move(text)), m_name(name), m_style(style), m_width(width) {
+    Q_ASSERT(m_text.complete());
     m_bandSpace = style.nameDivider ? qint64(style.divFontSize) + 10 : 0;
     m_blockHeight = m_text.height() + m_bandSpace;
     m_height = std::max<qint64>(m_blockHeight, qint64(fieldHeight) + 20);

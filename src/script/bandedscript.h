@@ -24,6 +24,8 @@ public:
     // bands are kept.
     BandedScript(const QString& text, const QString& name, int width, int fieldHeight,
                  const RenderStyle& style);
+    // Over text already laid out (complete) in the style's font at `width`.
+    BandedScript(WrappedText text, const QString& name, int width, int fieldHeight, const RenderStyle& style);
     ~BandedScript() override;
 
     qint64 blockHeight() const { return m_blockHeight; }
@@ -33,6 +35,9 @@ public:
     void drawRows(QPainter& painter, QPoint at, const QRect& source, bool mirrored) const override;
     QImage toImage(bool mirrored) const override;
     void prepare(int firstRow, int rows) const override;
+
+    // The font the text is laid out in.
+    static QFont textFont(const RenderStyle& style);
 
     // Draws the first band now, so the first rows shown cost nothing more.
     void prepareTop() const { band(0); }

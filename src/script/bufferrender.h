@@ -1,17 +1,24 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 class PromptWin;
 
 namespace script {
 
+class BandedScript;
+
 // Renders the prompter text into buffer i, as PromptWin::wastetobuffer does,
 // and tells the loaders whether the buffer now holds it. A script too large
 // to render is reported to the operator and leaves the buffer as it was.
-bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name);
+// A script laid out ahead of time (for this text, style and field) is
+// taken as it is.
+bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name,
+                      const std::shared_ptr<BandedScript>& laidOut = nullptr);
 
 // Gives buffer i a picture of its own for a script with no text: the name
 // band (when name dividers are on) over empty space.
-bool renderEmptyIntoBuffer(PromptWin& window, int buffer, const QString& name);
+bool renderEmptyIntoBuffer(PromptWin& window, int buffer, const QString& name,
+                           const std::shared_ptr<BandedScript>& laidOut = nullptr);
 
 } // namespace script

@@ -1,5 +1,6 @@
 #include "script/prompterrenderer.h"
 
+#include "app/globals.h"
 #include "script/bandedscript.h"
 #include "script/wrappedtext.h"
 
@@ -14,10 +15,29 @@ int measureTextHeight(const QString& text, const QString& fontName, int fontSize
     return int(std::min<qint64>(WrappedText(text, font, width).height(), std::numeric_limits<int>::max()));
 }
 
+RenderStyle RenderStyle::current() {
+    RenderStyle style;
+    style.fontName = Globals::myfontname;
+    style.fontSize = Globals::myfontsize;
+    style.textColor = Globals::mytextcolor;
+    style.backColor = Globals::mybackcolor;
+    style.nameDivider = Globals::usenamedivider;
+    style.divFontName = Globals::mydivfontname;
+    style.divFontSize = Globals::mydivfontsize;
+    style.divBackColor = Globals::mydivbkgndcolor;
+    style.divFontColor = Globals::mydivfontcolor;
+    return style;
+}
+
 bool renderPrompterText(const QString& text, const QString& name, QSize field, const RenderStyle& style,
                         RenderedScript& out, QString& error) {
     const int width = qMax(1, field.width());
-    auto script = std::make_shared<BandedScript>(text, name, width, qMax(0, field.height()), style);
+    return renderLaidOut(std::make_shared<BandedScript>(text, name, width, qMax(0, field.height()), style),
+                         name, out, error);
+}
+
+bool renderLaidOut(const std::shared_ptr<BandedScript>& script, const QString& name, RenderedScript& out,
+                   QString& error) {
     if (script->fullHeight() > std::numeric_limits<int>::max()) {
         error = QStringLiteral("Script \"%1\" is too long to show at this font size: it would be %2 pixels "
                                "tall, more than a picture can be.")

@@ -10,8 +10,11 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 namespace script {
+
+class BandedScript;
 
 struct RenderStyle {
     QString fontName;
@@ -23,6 +26,10 @@ struct RenderStyle {
     int divFontSize = 0;
     Color divBackColor = 0;
     Color divFontColor = 0;
+    bool operator==(const RenderStyle&) const = default;
+
+    // The style the preferences give now. GUI thread only.
+    static RenderStyle current();
 };
 
 struct RenderedScript {
@@ -38,5 +45,10 @@ int measureTextHeight(const QString& text, const QString& fontName, int fontSize
 // On failure returns false with a message for the operator; out is untouched.
 bool renderPrompterText(const QString& text, const QString& name, QSize field, const RenderStyle& style,
                         RenderedScript& out, QString& error);
+
+// The same for a script laid out ahead of time: its first rows are drawn
+// and it becomes the picture of `out`.
+bool renderLaidOut(const std::shared_ptr<BandedScript>& script, const QString& name, RenderedScript& out,
+                   QString& error);
 
 } // namespace script

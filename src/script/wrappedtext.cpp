@@ -13,14 +13,6 @@
 namespace script {
 namespace {
 
-// CR, LF and CR LF each end a line.
-QStringList splitLines(const QString& text) {
-    QString unified = text;
-    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    unified.replace(u'\r', u'\n');
-    return unified.split(u'\n');
-}
-
 // Qt's line breaking looks at a whole word for every line it fills, so a
 // word that spans thousands of lines takes time that grows with its square
 // (seconds for a 200,000-letter word). Such a word is broken here instead,
@@ -93,35 +85,28 @@ QStringList breakLongWords(const QString& line, const QFont& font, int width) {
 
 } // namespace
 
-WrappedText::WrappedText(const QString& text, const QFont& font, int width) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    for (const QString& line : splitLines(text)) {
-        if (hasLongWord(line))
-            lines << breakLongWords(line, font, width);
-        else
-            lines << line;
+QStringList WrappedText::splitLines(const QString& text) {
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unified.replace(u'\r', u'\n');
+    return unified.split(u'\n');
+}
+
+WrappedText::WrappedText(const QString& text, const QFont& font, int width)
+    : WrappedText(splitLines(text), font, width) {
+    while (!layOutMore(QDeadlineTimer(QDeadlineTimer::Forever))) {
     }
-    m_layouts.reserve(lines.size());
-    m_firstRow.reserve(lines.size());
-    for (const QString& line : lines) {
-        auto layout = std::make_unique<QTextLayout>(line, font);
-        layout->setTextOption(option);
-        // Only line breaks are kept: the shaped glyphs of a long script
-        // would take about 80 bytes a letter, and only the few lines in view
-        // are ever drawn.
-        layout->setCacheEnabled(false);
-        m_firstRow.push_back(m_rowCount);
-        layout->beginLayout();
-        for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
-            row.setLineWidth(width);
-            row.setPosition(QPointF(0, 0));
-            ++m_rowCount;
-        }
-        layout->endLayout();
-        m_layouts.push_back(std::move(layout));
-    }
+}
+
+WrappedText WrappedText::deferred(QStringList lines, const QFont& font, int width) {
+    return WrappedText(std::move(lines), font, width);
+}
+
+WrappedText::WrappedText(QStringList lines, const QFont& font, int width)
+    : m_pending(std::move(lines)), m_font(font), m_width(width) {
+    m_option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_layouts.reserve(m_pending.size());
+    m_firstRow.reserve(m_pending.size());
     const QFontMetrics metrics(font);
     m_rowHeight = metrics.lineSpacing();
     // The first baseline lies a full font size below the top, lower than
@@ -131,6 +116,43 @@ WrappedText::WrappedText(const QString& text, const QFont& font, int width) {
     // Accents stacked high and long tails reach beyond the line: three
     // ems either side keeps every ordinary glyph's ink.
     m_inkReach = 3 * qMax(font.pixelSize(), m_rowHeight) + 8;
+}
+
+bool WrappedText::layOutMore(QDeadlineTimer deadline) {
+    while (!complete()) {
+        const QString& line = m_pending.at(m_next);
+        if (hasLongWord(line)) {
+            for (const QString& piece : breakLongWords(line, m_font, m_width))
+                layOutLine(piece);
+        } else {
+            layOutLine(line);
+        }
+        // The text of a line laid out is kept by its layout.
+        m_pending[m_next++] = QString();
+        if (deadline.hasExpired())
+            break;
+    }
+    if (complete())
+        m_pending = QStringList();
+    return complete();
+}
+
+void WrappedText::layOutLine(const QString& line) {
+    auto layout = std::make_unique<QTextLayout>(line, m_font);
+    layout->setTextOption(m_option);
+    // Only line breaks are kept: the shaped glyphs of a long script would
+    // take about 80 bytes a letter, and only the few lines in view are ever
+    // drawn.
+    layout->setCacheEnabled(false);
+    m_firstRow.push_back(m_rowCount);
+    layout->beginLayout();
+    for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
+        row.setLineWidth(m_width);
+        row.setPosition(QPointF(0, 0));
+        ++m_rowCount;
+    }
+    layout->endLayout();
+    m_layouts.push_back(std::move(layout));
 }
 
 void WrappedText::drawRows(QPainter& painter, GlyphCache& cache, int firstBaseline, QColor color, qint64 y0,

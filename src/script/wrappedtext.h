@@ -1,10 +1,13 @@
 #pragma once
 // Prompter text laid out once for a font and a wrap width, then drawn a
 // stretch of rows at a time: only the lines that reach into the rows asked
-// for are drawn.
+// for are drawn. The layout can also be made a few lines at a time, so the
+// GUI thread lays out the next script between two scroll steps.
 
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
 #include <memory>
 #include <vector>
@@ -19,6 +22,16 @@ class WrappedText {
 public:
     WrappedText(const QString& text, const QFont& font, int width);
 
+    // The text's lines: CR, LF and CR LF each end one. Plain text work, so
+    // it may run on any thread.
+    static QStringList splitLines(const QString& text);
+    // Nothing laid out yet: layOutMore takes the lines on.
+    static WrappedText deferred(QStringList lines, const QFont& font, int width);
+    // Lays out further lines until the deadline has passed (at least one
+    // line a call); true once every line is laid out.
+    bool layOutMore(QDeadlineTimer deadline);
+    bool complete() const { return m_next >= m_pending.size(); }
+
     // The height of the laid-out text.
     qint64 height() const { return qint64(m_rowCount) * m_rowHeight + m_overshoot; }
 
@@ -28,6 +41,14 @@ public:
                   qint64 y1) const;
 
 private:
+    WrappedText(QStringList lines, const QFont& font, int width);
+    void layOutLine(const QString& line);
+
+    QStringList m_pending; // the lines, laid out up to m_next
+    qsizetype m_next = 0;
+    QFont m_font;
+    int m_width = 0;
+    QTextOption m_option;
     std::vector<std::unique_ptr<QTextLayout>> m_layouts;
     std::vector<int> m_firstRow; // the first wrapped row of each layout
     int m_rowCount = 0;

@@ -29,6 +29,12 @@ QString unescapedField(const QDomNode& node, const char* name) {
     return Globals::getfromdb(field(node, name));
 }
 
+QString displayName(const XmlScriptOptions& options, const QString& word) {
+    if (!options.names)
+        return Globals::getname(word);
+    return options.names->Value(word, word);
+}
+
 bool isType(const QString& type, const char16_t* name) {
     return type.compare(name, Qt::CaseInsensitive) == 0;
 }
@@ -44,23 +50,24 @@ QString anchorText(const QDomNode& cue, const XmlScriptOptions& options) {
     else
         anchor = label + u' ' + name;
     if (anchor.trimmed().isEmpty())
-        anchor = Globals::getname(QStringLiteral("Anchor"));
+        anchor = displayName(options, QStringLiteral("Anchor"));
     return anchor;
 }
 
 // Appends the marker of one cue element and keeps the superclip flag: once a
 // package plays, its own audio covers the following clips and the anchor.
 void appendCue(QString& out, const QDomNode& cue, const XmlScriptOptions& options, bool& superclip) {
+    const auto name = [&](const QString& word) { return displayName(options, word); };
     const QString type = unescapedField(cue, "type");
     if (isType(type, u"V/O") || isType(type, u"SOT") || isType(type, u"PKG")) {
         if (!superclip) {
-            out += marker(Globals::getname(type) + u' ' + field(cue, "duration"));
+            out += marker(name(type) + u' ' + field(cue, "duration"));
             if (isType(type, u"PKG") && field(cue, "forceprompter") != u"1")
                 superclip = true;
         }
     } else if (isType(type, u"REMOTE") || isType(type, u"DVE")) {
         if (!superclip)
-            out += marker(Globals::getname(type));
+            out += marker(name(type));
     } else if (isType(type, u"ANCHOR")) {
         if (!superclip)
             out += marker(anchorText(cue, options));
@@ -70,7 +77,7 @@ void appendCue(QString& out, const QDomNode& cue, const XmlScriptOptions& option
         if (field(cue, "graphictypeindex") == u"0" && field(cue, "mode") == u"0")
             out += marker(QStringLiteral("Graphic V/O"));
     } else {
-        out += marker(Globals::getname(type));
+        out += marker(name(type));
     }
 }
 

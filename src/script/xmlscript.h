@@ -13,6 +13,9 @@ struct XmlScriptOptions {
     bool anchorNameOnly = false;
     bool useAnchorNamesFromRoles = false;
     std::shared_ptr<Dictionary> roles; // may be null: no rundown roles read yet
+    // The display names of cue words; null reads the program's dictionary.
+    // A conversion off the GUI thread gets a copy of its own.
+    std::shared_ptr<const Dictionary> names;
 };
 
 // What the XML parser reported when a script would not load.

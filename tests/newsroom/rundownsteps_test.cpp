@@ -5,6 +5,7 @@
 #include "qstringprint.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -206,6 +207,24 @@ TEST(RundownSteps, ForwardStep) {
         newsroom::forwardStep(run, currow);
         EXPECT_EQ(run.did, c.did) << c.what;
         EXPECT_EQ(currow, c.currowAfter) << c.what;
+
+        // Looking ahead names the script the step tries first, and touches
+        // nothing: no mark, no yield, no stop.
+        TableRun look(c.table);
+        look.loop = c.loop;
+        look.onYield = [&] { ADD_FAILURE() << "yielded: " << c.what; };
+        const std::optional<QString> peeked = newsroom::peekNext(look, c.currow);
+        const auto firstLoad =
+            std::find_if(c.did.begin(), c.did.end(), [](const QString& d) { return d.startsWith("load "); });
+        if (firstLoad == c.did.end()) {
+            EXPECT_FALSE(peeked.has_value()) << c.what;
+        } else {
+            ASSERT_TRUE(peeked.has_value()) << c.what;
+            EXPECT_TRUE(firstLoad->endsWith(" '" + *peeked + "'")) << c.what;
+        }
+        EXPECT_TRUE(look.did.isEmpty()) << c.what;
+        for (std::size_t i = 0; i < c.table.size(); ++i)
+            EXPECT_EQ(look.table[i].marker, c.table[i].marker) << c.what;
     }
 }
 

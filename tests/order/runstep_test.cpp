@@ -1,8 +1,11 @@
 // Stepping a run through the prompting order.
 #include "order/stepplan.h"
+#include "qstringprint.h"
 #include "runfixture.h"
+#include "script/scriptpreparer.h"
 
 #include <QCheckBox>
+#include <QTest>
 
 namespace {
 
@@ -227,6 +230,50 @@ TEST_F(RunStep, LongOrderKeepsThreePlayedRowsInView) {
     }
     ASSERT_EQ(Globals::currow, 10);
     EXPECT_EQ(win->rundownlist->rowAt(0), 7);
+}
+
+} // namespace
+
+namespace {
+
+// The row the hand-off will load is made ready ahead of it, from the order
+// as it stands; a change of the order in between is followed.
+TEST_F(RunStep, NextRowIsPreparedAheadAndTheHandOffTakesIt) {
+    startThree();
+    script::ScriptPreparer& preparer = PromptWin::instance()->preparer();
+    const auto waitReady = [&] {
+        for (int i = 0; i < 2000 && !preparer.ready(); ++i)
+            QTest::qWait(5);
+        return preparer.ready();
+    };
+    win->preparenextscript();
+    EXPECT_EQ(preparer.requestedKey(), folder() + "b.txt");
+    ASSERT_TRUE(waitReady());
+    win->gonextscript();
+    EXPECT_FALSE(preparer.ready()) << "the hand-off took the prepared script";
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "b.txt");
+    EXPECT_TRUE(logged("Beginning wastetobuffer 1 b.txt"));
+    switchBuffers();
+
+    // b is on air; c would be next, but the operator moves a up below b.
+    win->preparenextscript();
+    EXPECT_EQ(preparer.requestedKey(), folder() + "c.txt");
+    ASSERT_TRUE(waitReady());
+    win->rundownlist->MoveRow(0, 2);
+    win->gonextscript();
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "a.txt") << "the order as it is now";
+    switchBuffers();
+
+    // The last row on air with Loop ticked: the first row (now b) follows.
+    setMarkers({"-", "-", kOnAir});
+    win->LoopBox->setChecked(true);
+    win->preparenextscript();
+    EXPECT_EQ(preparer.requestedKey(), folder() + "b.txt");
+    // Without Loop the run ends there: nothing is asked for.
+    win->LoopBox->setChecked(false);
+    preparer.drop();
+    win->preparenextscript();
+    EXPECT_EQ(preparer.requestedKey(), QString());
 }
 
 } // namespace

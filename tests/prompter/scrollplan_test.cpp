@@ -215,3 +215,56 @@ TEST(ScrollPlan, JumpPastTheEndHandsOffFirst) {
     EXPECT_EQ(run.step().kind, StepKind::HandOff);
     EXPECT_EQ(run.step().kind, StepKind::Switch);
 }
+
+// The follower of a picture is made ready when the picture goes on air (its
+// first plain step, or the switch to it), and once more shortly before its
+// hand-off when that copy has grown old; never on other steps.
+TEST(ScrollPlan, NextScriptIsPreparedOnAirAndAgainWhenTheCopyIsOld) {
+    constexpr std::int64_t kFrame = 16'667;
+    struct Case {
+        const char* what;
+        int move;
+        int pictureHeight;
+        std::int64_t pauseAt; // a pause this long at row 2400 (0: none)
+        std::vector<int> preparedAt;
+    };
+    const Case cases[] = {
+        // 2570 rows to the hand-off take 42.8 s; the copy from the start is
+        // old by the time 5 s are left (row 2271).
+        {"slow and long: again 5 s before the hand-off", 1, 3000, 0, {0, 2271}},
+        // The whole picture takes 8.3 s: the first copy is never old.
+        {"fast: once", 6, 3000, 0, {0}},
+        // Nothing moves: no time is left to guess, and nothing is read again.
+        {"step 0: once", 0, 3000, 0, {0}},
+        // A minute's pause inside the last 5 s: read again on going on.
+        {"paused near the end", 6, 3000, 60'000'000, {0, 2400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlannedRun run;
+        run.move = c.move;
+        run.in.pictureHeight = c.pictureHeight;
+        run.in.curheight = c.pictureHeight;
+        run.in.promptmove = c.move;
+        run.in.stepMicros = kFrame;
+        std::vector<int> prepared;
+        bool switched = false;
+        for (int i = 0; i < 100'000 && !switched; ++i) {
+            if (c.pauseAt && run.in.curpos == 2400)
+                run.in.now += c.pauseAt;
+            const int at = run.in.curpos;
+            const StepPlan plan = run.step();
+            switched = plan.kind == StepKind::Switch;
+            if (plan.prepareNext && !switched)
+                prepared.push_back(at);
+            EXPECT_TRUE(!plan.prepareNext || plan.kind == StepKind::Plain || switched) << at;
+            run.in.now += kFrame;
+            if (c.move == 0 && i == 10)
+                break;
+        }
+        EXPECT_EQ(prepared, c.preparedAt);
+        if (c.move != 0) {
+            EXPECT_TRUE(switched) << "the switch to the next picture makes its follower ready";
+        }
+    }
+}
