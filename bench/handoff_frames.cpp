@@ -76,6 +76,10 @@ public:
     void presentBar(int i) override { m_w.presentBar(i); }
     void logit(const QString& t) override { m_w.logit(t); }
     void gonextnrsscript() override { gonextscript(); }
+    // The story after the one on air is made ready ahead, as a run does.
+    void prepareNext() override {
+        PromptWin::instance()->prepareScriptFile(m_files[(next + 1) % int(m_files.size())]);
+    }
     void gonextscript() override {
         HandOff h;
         h.start = now();

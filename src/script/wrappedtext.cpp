@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <utility>
 
 namespace script {
 namespace {
@@ -107,6 +108,7 @@ WrappedText::WrappedText(QStringList lines, const QFont& font, int width)
     m_option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_layouts.reserve(m_pending.size());
     m_firstRow.reserve(m_pending.size());
+    m_rowsUsed.reserve(m_pending.size());
     const QFontMetrics metrics(font);
     m_rowHeight = metrics.lineSpacing();
     // The first baseline lies a full font size below the top, lower than
@@ -119,16 +121,27 @@ WrappedText::WrappedText(QStringList lines, const QFont& font, int width)
 }
 
 bool WrappedText::layOutMore(QDeadlineTimer deadline) {
-    while (!complete()) {
-        const QString& line = m_pending.at(m_next);
-        if (hasLongWord(line)) {
-            for (const QString& piece : breakLongWords(line, m_font, m_width))
-                layOutLine(piece);
-        } else {
-            layOutLine(line);
+    for (;;) {
+        if (!m_inParagraph) {
+            if (!m_paragraphs.empty()) {
+                m_rest = std::move(m_paragraphs.front());
+                m_paragraphs.pop_front();
+                m_inParagraph = true;
+            } else if (m_next < m_pending.size()) {
+                // The text of a line is kept by its layouts from here on.
+                const QString line = std::exchange(m_pending[m_next++], QString());
+                if (hasLongWord(line)) {
+                    const QStringList pieces = breakLongWords(line, m_font, m_width);
+                    m_paragraphs.assign(pieces.begin(), pieces.end());
+                } else {
+                    m_paragraphs.push_back(line);
+                }
+                continue;
+            } else {
+                break;
+            }
         }
-        // The text of a line laid out is kept by its layout.
-        m_pending[m_next++] = QString();
+        layOutStretch();
         if (deadline.hasExpired())
             break;
     }
@@ -137,22 +150,64 @@ bool WrappedText::layOutMore(QDeadlineTimer deadline) {
     return complete();
 }
 
-void WrappedText::layOutLine(const QString& line) {
-    auto layout = std::make_unique<QTextLayout>(line, m_font);
+std::unique_ptr<QTextLayout> WrappedText::layOut(const QString& text) const {
+    auto layout = std::make_unique<QTextLayout>(text, m_font);
     layout->setTextOption(m_option);
     // Only line breaks are kept: the shaped glyphs of a long script would
     // take about 80 bytes a letter, and only the few lines in view are ever
     // drawn.
     layout->setCacheEnabled(false);
-    m_firstRow.push_back(m_rowCount);
     layout->beginLayout();
     for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
         row.setLineWidth(m_width);
         row.setPosition(QPointF(0, 0));
-        ++m_rowCount;
     }
     layout->endLayout();
+    return layout;
+}
+
+// Qt lays a paragraph out all at once, in time that grows with its length.
+// A long paragraph is laid out a stretch of a few thousand letters at a
+// time instead: each stretch ends between two words, its last row (which
+// the cut may have shortened) is not shown, and the next stretch starts
+// with that row's text. Qt fills each row from its start, so the rows come
+// out as one layout of the whole paragraph would give them.
+void WrappedText::layOutStretch() {
+    constexpr qsizetype kStretch = 4000;
+    qsizetype cut = m_rest.size();
+    if (cut > kStretch) {
+        cut = kStretch;
+        while (cut < m_rest.size() && !m_rest.at(cut).isSpace())
+            ++cut;
+        while (cut < m_rest.size() && m_rest.at(cut).isSpace())
+            ++cut;
+    }
+    std::unique_ptr<QTextLayout> layout = layOut(cut < m_rest.size() ? m_rest.left(cut) : m_rest);
+    int rows = layout->lineCount();
+    if (cut < m_rest.size() && rows > 1) {
+        --rows;
+        m_rest = m_rest.mid(layout->lineAt(rows).textStart());
+    } else {
+        if (cut < m_rest.size())
+            layout = layOut(m_rest); // one row wider than a stretch: the rest at once
+        rows = layout->lineCount();
+        m_rest = QString();
+        m_inParagraph = false;
+    }
+    m_firstRow.push_back(m_rowCount);
+    m_rowsUsed.push_back(rows);
+    m_rowCount += rows;
     m_layouts.push_back(std::move(layout));
+}
+
+QStringList WrappedText::rowTexts() const {
+    QStringList rows;
+    for (std::size_t i = 0; i < m_layouts.size(); ++i)
+        for (int r = 0; r < m_rowsUsed[i]; ++r) {
+            const QTextLine line = m_layouts[i]->lineAt(r);
+            rows << m_layouts[i]->text().mid(line.textStart(), line.textLength());
+        }
+    return rows;
 }
 
 void WrappedText::drawRows(QPainter& painter, GlyphCache& cache, int firstBaseline, QColor color, qint64 y0,
@@ -169,12 +224,12 @@ void WrappedText::drawRows(QPainter& painter, GlyphCache& cache, int firstBaseli
         const std::size_t li = std::size_t(layoutIt - m_firstRow.begin());
         const QTextLayout& layout = *m_layouts[li];
         const int lineIndex = int(row - *layoutIt);
-        if (lineIndex < layout.lineCount()) {
+        if (lineIndex < m_rowsUsed[li]) {
             const int baseline = int(firstBaseline + row * m_rowHeight);
             for (const QGlyphRun& run : layout.lineAt(lineIndex).glyphRuns())
                 cache.drawRun(painter, run, 0, baseline, color);
             ++row;
-            if (lineIndex + 1 < layout.lineCount())
+            if (lineIndex + 1 < m_rowsUsed[li])
                 continue;
         }
         if (++layoutIt == m_firstRow.end())

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     // Lays out further lines until the deadline has passed (at least one
     // line a call); true once every line is laid out.
     bool layOutMore(QDeadlineTimer deadline);
-    bool complete() const { return m_next >= m_pending.size(); }
+    bool complete() const { return m_next >= m_pending.size() && m_paragraphs.empty() && !m_inParagraph; }
 
     // The height of the laid-out text.
     qint64 height() const { return qint64(m_rowCount) * m_rowHeight + m_overshoot; }
@@ -40,16 +41,24 @@ public:
     void drawRows(QPainter& painter, GlyphCache& cache, int firstBaseline, QColor color, qint64 y0,
                   qint64 y1) const;
 
+    // The text of every wrapped row, in order (for tests).
+    QStringList rowTexts() const;
+
 private:
     WrappedText(QStringList lines, const QFont& font, int width);
-    void layOutLine(const QString& line);
+    void layOutStretch();
+    std::unique_ptr<QTextLayout> layOut(const QString& text) const;
 
     QStringList m_pending; // the lines, laid out up to m_next
     qsizetype m_next = 0;
+    std::deque<QString> m_paragraphs; // what the line being laid out breaks into
+    QString m_rest;                   // of the paragraph being laid out, what is not laid out yet
+    bool m_inParagraph = false;
     QFont m_font;
     int m_width = 0;
     QTextOption m_option;
     std::vector<std::unique_ptr<QTextLayout>> m_layouts;
+    std::vector<int> m_rowsUsed; // rows of each layout that are shown
     std::vector<int> m_firstRow; // the first wrapped row of each layout
     int m_rowCount = 0;
     int m_rowHeight = 0;

@@ -104,6 +104,39 @@ TEST_F(Runs, ThreeScriptsPlayInOrderAndTheRunEndsPaused) {
     EXPECT_EQ(logCount("Starting Thread Run"), 1);
 }
 
+// The next script is made ready while the one before it plays; an edit
+// saved meanwhile is still what goes on air.
+TEST_F(Runs, NextScriptEditedWhileTheOneBeforePlaysGoesOnAirEdited) {
+    writeThreeScripts();
+    writeRunPrefs();
+    startRun();
+    if (IsSkipped())
+        return;
+    pause(500); // b.zsc has been made ready by now
+    QByteArray wide = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><zirscript><zirtext><text>";
+    for (int i = 0; i < 40; ++i)
+        wide += "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\n";
+    wide += "</text></zirtext></zirscript>";
+    writeScript("b.zsc", wide);
+
+    key(prompt, "9");
+    ASSERT_TRUE(waitForLog(kHandOff, 1));
+    ASSERT_TRUE(waitForLog("Loaded File " + QString::number(wide.size()) + " characters", 1))
+        << "the edited file was read at the hand-off";
+    // Past the switch, the second script shows wide letters, not the narrow
+    // ones it held when it was made ready.
+    double second = 0;
+    QImage shot;
+    pause(1500);
+    for (int i = 0; i < 20 && second <= 0.5 && logCount(kHandOff) < 2; ++i) {
+        pause(100);
+        shot = screenshot();
+        second = inkedColumns(shot, field());
+    }
+    keepShot(shot, "runs-edited-next-script");
+    EXPECT_GT(second, 0.5);
+}
+
 TEST_F(Runs, LoopComesBackToTheFirstScriptAndStartRestartsTheRun) {
     writeThreeScripts();
     writeRunPrefs();

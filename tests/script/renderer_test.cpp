@@ -2,6 +2,7 @@
 #include "app/settingbounds.h"
 #include "script/bandedscript.h"
 #include "script/prompterrenderer.h"
+#include "script/wrappedtext.h"
 #include "scriptfixture.h"
 
 #include <QFontMetrics>
@@ -281,6 +282,54 @@ TEST(Renderer, VeryLongWordsBreakAsQtBreaksThem) {
             EXPECT_EQ(script::measureTextHeight(paragraph, "DejaVu Sans", 40, width),
                       textHeight(qtLines(paragraph, width)))
                 << paragraph.size() << " letters at " << width;
+        }
+    }
+}
+
+// The rows of one Qt layout of the whole paragraph.
+QStringList qtRows(const QString& paragraph, const QFont& font, int width) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList rows;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        rows << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return rows;
+}
+
+// Long paragraphs are laid out a stretch at a time, all at once or in slices
+// of the GUI thread's time; the rows are those of one layout of the whole.
+TEST(Renderer, LongParagraphsWrapAsOneLayoutWouldWrapThem) {
+    QString words;
+    for (int i = 0; words.size() < 30000; ++i)
+        words +=
+            QStringLiteral("word%1 ").arg(i * 7919 % 1000) + (i % 97 == 0 ? QStringLiteral("     ") : "");
+    const QString withLongWord = words.left(9000) + QString(1500, u'w') + u' ' + words.left(9000);
+    for (const QString& paragraph : {words, withLongWord}) {
+        for (int size : {20, 100}) {
+            for (int width : {300, 1920}) {
+                QFont font(QStringLiteral("DejaVu Sans"));
+                font.setPixelSize(size);
+                SCOPED_TRACE(QStringLiteral("%1 letters, %2 px at %3")
+                                 .arg(paragraph.size())
+                                 .arg(size)
+                                 .arg(width)
+                                 .toStdString());
+                const QStringList expected = qtRows(paragraph, font, width);
+                EXPECT_EQ(script::WrappedText(paragraph, font, width).rowTexts(), expected);
+                script::WrappedText sliced =
+                    script::WrappedText::deferred(script::WrappedText::splitLines(paragraph), font, width);
+                int slices = 1;
+                while (!sliced.layOutMore(QDeadlineTimer(0)))
+                    ++slices;
+                EXPECT_EQ(sliced.rowTexts(), expected);
+                EXPECT_GT(slices, 3) << "laid out a stretch at a time";
+            }
         }
     }
 }

@@ -1,0 +1,261 @@
+// What a hand-off costs when the next script was made ready ahead of it,
+// against reading, converting and laying it out there and then: script
+// files of 540 to 900,000 words (the last about 5 MB, once in paragraphs and
+// once as one paragraph), and newsroom database scripts, also with the
+// scripts table locked by another session (a database that stops
+// answering). It also measures the longest time the GUI thread was held at
+// once while a script was made ready. The database cases need the
+// throw-away MariaDB server of the tests:
+//   source tools/testdb && testdb_start && build/bench/bench_handoff_prepared; testdb_stop
+#include "app/globals.h"
+#include "benchtext.h"
+#include "newsroom/mysqlcommunityserver.h"
+#include "prompter/promptcanvas.h"
+#include "prompter/promptwin.h"
+#include "script/scriptpreparer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <map>
+
+namespace {
+
+const QString kDatabase = QStringLiteral("zir_prepared_bench");
+
+QTemporaryDir* g_dir = nullptr;
+std::map<std::int64_t, QString> g_files; // by words; negative: one paragraph
+
+QString storyText(std::int64_t key) {
+    QString text = bench::story(int(std::abs(key)));
+    if (key < 0)
+        text.replace(QStringLiteral(".\r\r"), QStringLiteral(". "));
+    return text;
+}
+
+const QString& storyFile(std::int64_t key) {
+    QString& path = g_files[key];
+    if (path.isEmpty()) {
+        path = g_dir->filePath(QStringLiteral("story%1.txt").arg(key));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(storyText(key).toUtf8());
+    }
+    return path;
+}
+
+// The XML the newsroom keeps, one <zirtext> a paragraph.
+QString xmlStory(int words) {
+    QString text = bench::story(words).toHtmlEscaped();
+    text.replace(QStringLiteral(".\r\r"), QStringLiteral(".</text></zirtext><zirtext><text>"));
+    return QStringLiteral("<zirscript><zirtext><text>") + text +
+           QStringLiteral("</text></zirtext></zirscript>");
+}
+
+PromptWin& prompt() {
+    return *PromptWin::instance();
+}
+
+// Runs the event loop until the preparer is done, and tells the longest
+// time between two turns of the loop meanwhile: what the GUI thread (and
+// with it the scroll thread) was held at once.
+double waitReadyMeasuringStalls() {
+    QElapsedTimer gap;
+    gap.start();
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, gap.nsecsElapsed());
+        gap.restart();
+    });
+    tick.start();
+    while (!prompt().preparer().ready())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return double(longest) / 1e6;
+}
+
+void fileDirect(benchmark::State& state) {
+    const QString& path = storyFile(state.range(0));
+    bool loaded = false;
+    for (auto _ : state) {
+        prompt().preparer().drop();
+        loaded = prompt().superloadfile(path, 1, false);
+    }
+    state.counters["loaded"] = loaded;
+}
+
+void filePrepared(benchmark::State& state) {
+    const QString& path = storyFile(state.range(0));
+    bool loaded = false;
+    double stall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prompt().prepareScriptFile(path);
+        stall = std::max(stall, waitReadyMeasuringStalls());
+        state.ResumeTiming();
+        loaded = prompt().superloadfile(path, 1, false);
+    }
+    state.counters["loaded"] = loaded;
+    state.counters["gui_stall_ms"] = stall;
+}
+
+QString scriptId(int words) {
+    return QStringLiteral("story%1").arg(words);
+}
+
+void databaseDirect(benchmark::State& state) {
+    const QString id = scriptId(int(state.range(0)));
+    bool loaded = false;
+    for (auto _ : state) {
+        prompt().preparer().drop();
+        loaded = prompt().superdbfile(id, 1, false, QString());
+    }
+    state.counters["loaded"] = loaded;
+}
+
+void databasePrepared(benchmark::State& state) {
+    const QString id = scriptId(int(state.range(0)));
+    bool loaded = false;
+    double stall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prompt().prepareDbScript(id);
+        stall = std::max(stall, waitReadyMeasuringStalls());
+        state.ResumeTiming();
+        loaded = prompt().superdbfile(id, 1, false, QString());
+    }
+    state.counters["loaded"] = loaded;
+    state.counters["gui_stall_ms"] = stall;
+}
+
+// Another session holds the scripts table, so every read of it waits: the
+// database no longer answers the hand-off.
+class TableLock {
+public:
+    explicit TableLock(int port) {
+        m_db.Host = QStringLiteral("127.0.0.1");
+        m_db.Port = port;
+        m_db.UserName = QStringLiteral("root");
+        m_db.DatabaseName = kDatabase;
+        if (m_db.Connect())
+            m_db.SQLExecute(QStringLiteral("LOCK TABLES scripts_t WRITE"));
+    }
+    ~TableLock() { m_db.SQLExecute(QStringLiteral("UNLOCK TABLES")); }
+
+private:
+    MySQLCommunityServer m_db;
+};
+
+int g_port = 0;
+
+void lockedDatabase(benchmark::State& state) {
+    const bool prepared = state.range(0) != 0;
+    const QString id = scriptId(540);
+    bool loaded = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prompt().preparer().drop();
+        if (prepared) {
+            prompt().prepareDbScript(id);
+            waitReadyMeasuringStalls();
+        }
+        {
+            TableLock lock(g_port);
+            state.ResumeTiming();
+            loaded = prompt().superdbfile(id, 1, false, QString());
+            state.PauseTiming();
+        }
+        // The program's own connection timed out: connect it again.
+        Globals::nrs->Connect();
+        state.ResumeTiming();
+    }
+    state.counters["loaded"] = loaded;
+}
+
+bool prepareDatabase(int port) {
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("setup"));
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(port);
+        db.setUserName(QStringLiteral("root"));
+        ok = db.open();
+        QSqlQuery q(db);
+        for (const QString& sql :
+             {"DROP DATABASE IF EXISTS " + kDatabase,
+              "CREATE DATABASE " + kDatabase + " CHARACTER SET utf8mb4",
+              "CREATE TABLE " + kDatabase +
+                  ".scripts_t (scriptid VARCHAR(64) PRIMARY KEY, scriptslug VARCHAR(255), "
+                  "scriptbody MEDIUMTEXT) CHARACTER SET utf8mb4"})
+            ok = ok && q.exec(sql);
+        for (int words : {540, 20000}) {
+            ok = ok && q.prepare("INSERT INTO " + kDatabase + ".scripts_t VALUES (?, ?, ?)");
+            q.addBindValue(scriptId(words));
+            q.addBindValue(QStringLiteral("Council Votes %1").arg(words));
+            q.addBindValue(xmlStory(words));
+            ok = ok && q.exec();
+        }
+        if (!ok)
+            std::fprintf(stderr, "database set-up failed: %s\n", qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+    return ok;
+}
+
+void registerBenchmarks(bool withDatabase) {
+    for (auto* bm : {benchmark::RegisterBenchmark("fileDirect", fileDirect),
+                     benchmark::RegisterBenchmark("filePrepared", filePrepared)})
+        bm->Arg(540)->Arg(20000)->Arg(900000)->Arg(-900000)->Unit(benchmark::kMillisecond)->Iterations(5);
+    if (!withDatabase)
+        return;
+    for (auto* bm : {benchmark::RegisterBenchmark("databaseDirect", databaseDirect),
+                     benchmark::RegisterBenchmark("databasePrepared", databasePrepared)})
+        bm->Arg(540)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(10);
+    benchmark::RegisterBenchmark("lockedDatabase", lockedDatabase)
+        ->ArgName("prepared")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    g_dir = &dir;
+    bench::prompterType();
+    Globals::systemtype = QStringLiteral("ZIR NCS");
+    prompt().Canvas1->resize(1920, 1080);
+
+    g_port = qEnvironmentVariableIntValue("ZIR_TEST_MYSQL_PORT");
+    bool withDatabase = g_port != 0 && prepareDatabase(g_port);
+    if (withDatabase) {
+        auto db = std::make_shared<MySQLCommunityServer>();
+        db->Host = QStringLiteral("127.0.0.1");
+        db->Port = g_port;
+        db->UserName = QStringLiteral("root");
+        db->DatabaseName = kDatabase;
+        withDatabase = db->Connect();
+        Globals::nrs = db;
+    } else {
+        std::fprintf(stderr, "no test database (ZIR_TEST_MYSQL_PORT): the database cases are left out\n");
+    }
+    registerBenchmarks(withDatabase);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Globals::nrs.reset();
+    delete PromptWin::instance();
+    return 0;
+}
