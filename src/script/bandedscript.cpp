@@ -174,13 +174,17 @@ void BandedScript::drawRows(QPainter& painter, QPoint at, const QRect& source, b
             painter.drawImage(QPoint(wanted.left(), y) + offset, b,
                               QRect(x0, y - bandTop, wanted.width(), rows));
         } else {
-            // Only the rows asked for are mirrored, into a small picture.
-            QImage flipped(wanted.width(), rows, QImage::Format_RGB32);
+            // Only the rows asked for are mirrored, into a band-sized
+            // picture made once, so a scroll step allocates nothing.
+            if (m_flipped.isNull())
+                m_flipped = QImage(m_width, kBandRows, QImage::Format_RGB32);
             for (int r = 0; r < rows; ++r) {
                 const auto* from = reinterpret_cast<const QRgb*>(b.constScanLine(y - bandTop + r)) + x0;
-                std::reverse_copy(from, from + wanted.width(), reinterpret_cast<QRgb*>(flipped.scanLine(r)));
+                std::reverse_copy(from, from + wanted.width(),
+                                  reinterpret_cast<QRgb*>(m_flipped.scanLine(r)));
             }
-            painter.drawImage(QPoint(wanted.left(), y) + offset, flipped);
+            painter.drawImage(QPoint(wanted.left(), y) + offset, m_flipped,
+                              QRect(0, 0, wanted.width(), rows));
         }
         y += rows;
     }

@@ -62,6 +62,7 @@ private:
     qint64 m_bandSpace = 0;
     std::size_t m_maxBands = 0;
     mutable std::vector<Band> m_bands;
+    mutable QImage m_flipped; // the mirrored rows of one draw
     mutable quint64 m_uses = 0;
 };
 
