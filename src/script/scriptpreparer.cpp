@@ -31,7 +31,7 @@ struct ScriptPreparer::Job {
     bool usable = false; // the read gave an answer a hand-off may go by
     bool needsLayout = false;
     PreparedScript result;
-    QStringList lines;
+    WrappedText::Lines lines;
 
     // GUI thread.
     std::optional<WrappedText> text;

@@ -86,11 +86,16 @@ QStringList breakLongWords(const QString& line, const QFont& font, int width) {
 
 } // namespace
 
-QStringList WrappedText::splitLines(const QString& text) {
+WrappedText::Lines WrappedText::splitLines(const QString& text) {
     QString unified = text;
     unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     unified.replace(u'\r', u'\n');
-    return unified.split(u'\n');
+    Lines lines;
+    lines.text = unified.split(u'\n');
+    lines.longWord.reserve(std::size_t(lines.text.size()));
+    for (const QString& line : lines.text)
+        lines.longWord.push_back(hasLongWord(line));
+    return lines;
 }
 
 WrappedText::WrappedText(const QString& text, const QFont& font, int width)
@@ -99,16 +104,16 @@ WrappedText::WrappedText(const QString& text, const QFont& font, int width)
     }
 }
 
-WrappedText WrappedText::deferred(QStringList lines, const QFont& font, int width) {
+WrappedText WrappedText::deferred(Lines lines, const QFont& font, int width) {
     return WrappedText(std::move(lines), font, width);
 }
 
-WrappedText::WrappedText(QStringList lines, const QFont& font, int width)
+WrappedText::WrappedText(Lines lines, const QFont& font, int width)
     : m_pending(std::move(lines)), m_font(font), m_width(width) {
     m_option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_layouts.reserve(m_pending.size());
-    m_firstRow.reserve(m_pending.size());
-    m_rowsUsed.reserve(m_pending.size());
+    m_layouts.reserve(m_pending.text.size());
+    m_firstRow.reserve(m_pending.text.size());
+    m_rowsUsed.reserve(m_pending.text.size());
     const QFontMetrics metrics(font);
     m_rowHeight = metrics.lineSpacing();
     // The first baseline lies a full font size below the top, lower than
@@ -124,13 +129,15 @@ bool WrappedText::layOutMore(QDeadlineTimer deadline) {
     for (;;) {
         if (!m_inParagraph) {
             if (!m_paragraphs.empty()) {
-                m_rest = std::move(m_paragraphs.front());
+                m_paragraph = std::move(m_paragraphs.front());
+                m_from = 0;
                 m_paragraphs.pop_front();
                 m_inParagraph = true;
-            } else if (m_next < m_pending.size()) {
+            } else if (m_next < m_pending.text.size()) {
                 // The text of a line is kept by its layouts from here on.
-                const QString line = std::exchange(m_pending[m_next++], QString());
-                if (hasLongWord(line)) {
+                const bool longWord = m_pending.longWord[std::size_t(m_next)];
+                const QString line = std::exchange(m_pending.text[m_next++], QString());
+                if (longWord) {
                     const QStringList pieces = breakLongWords(line, m_font, m_width);
                     m_paragraphs.assign(pieces.begin(), pieces.end());
                 } else {
@@ -146,7 +153,7 @@ bool WrappedText::layOutMore(QDeadlineTimer deadline) {
             break;
     }
     if (complete())
-        m_pending = QStringList();
+        m_pending = Lines();
     return complete();
 }
 
@@ -174,24 +181,26 @@ std::unique_ptr<QTextLayout> WrappedText::layOut(const QString& text) const {
 // out as one layout of the whole paragraph would give them.
 void WrappedText::layOutStretch() {
     constexpr qsizetype kStretch = 4000;
-    qsizetype cut = m_rest.size();
-    if (cut > kStretch) {
-        cut = kStretch;
-        while (cut < m_rest.size() && !m_rest.at(cut).isSpace())
+    const qsizetype size = m_paragraph.size();
+    qsizetype cut = size;
+    if (size - m_from > kStretch) {
+        cut = m_from + kStretch;
+        while (cut < size && !m_paragraph.at(cut).isSpace())
             ++cut;
-        while (cut < m_rest.size() && m_rest.at(cut).isSpace())
+        while (cut < size && m_paragraph.at(cut).isSpace())
             ++cut;
     }
-    std::unique_ptr<QTextLayout> layout = layOut(cut < m_rest.size() ? m_rest.left(cut) : m_rest);
+    std::unique_ptr<QTextLayout> layout = layOut(m_paragraph.mid(m_from, cut - m_from));
     int rows = layout->lineCount();
-    if (cut < m_rest.size() && rows > 1) {
+    if (cut < size && rows > 1) {
         --rows;
-        m_rest = m_rest.mid(layout->lineAt(rows).textStart());
+        m_from += layout->lineAt(rows).textStart();
     } else {
-        if (cut < m_rest.size())
-            layout = layOut(m_rest); // one row wider than a stretch: the rest at once
+        if (cut < size)
+            layout = layOut(m_paragraph.mid(m_from)); // one row wider than a stretch: the rest at once
         rows = layout->lineCount();
-        m_rest = QString();
+        m_paragraph = QString();
+        m_from = 0;
         m_inParagraph = false;
     }
     m_firstRow.push_back(m_rowCount);

@@ -23,15 +23,22 @@ class WrappedText {
 public:
     WrappedText(const QString& text, const QFont& font, int width);
 
-    // The text's lines: CR, LF and CR LF each end one. Plain text work, so
-    // it may run on any thread.
-    static QStringList splitLines(const QString& text);
+    // The text's lines (CR, LF and CR LF each end one), each marked when it
+    // holds a word too long for Qt to break in good time. Plain text work,
+    // so it may run on any thread.
+    struct Lines {
+        QStringList text;
+        std::vector<bool> longWord;
+    };
+    static Lines splitLines(const QString& text);
     // Nothing laid out yet: layOutMore takes the lines on.
-    static WrappedText deferred(QStringList lines, const QFont& font, int width);
+    static WrappedText deferred(Lines lines, const QFont& font, int width);
     // Lays out further lines until the deadline has passed (at least one
     // line a call); true once every line is laid out.
     bool layOutMore(QDeadlineTimer deadline);
-    bool complete() const { return m_next >= m_pending.size() && m_paragraphs.empty() && !m_inParagraph; }
+    bool complete() const {
+        return m_next >= m_pending.text.size() && m_paragraphs.empty() && !m_inParagraph;
+    }
 
     // The height of the laid-out text.
     qint64 height() const { return qint64(m_rowCount) * m_rowHeight + m_overshoot; }
@@ -45,14 +52,15 @@ public:
     QStringList rowTexts() const;
 
 private:
-    WrappedText(QStringList lines, const QFont& font, int width);
+    WrappedText(Lines lines, const QFont& font, int width);
     void layOutStretch();
     std::unique_ptr<QTextLayout> layOut(const QString& text) const;
 
-    QStringList m_pending; // the lines, laid out up to m_next
+    Lines m_pending; // the lines, laid out up to m_next
     qsizetype m_next = 0;
     std::deque<QString> m_paragraphs; // what the line being laid out breaks into
-    QString m_rest;                   // of the paragraph being laid out, what is not laid out yet
+    QString m_paragraph;              // being laid out, from m_from on
+    qsizetype m_from = 0;
     bool m_inParagraph = false;
     QFont m_font;
     int m_width = 0;
