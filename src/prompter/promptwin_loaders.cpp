@@ -35,7 +35,7 @@ bool takeLoaded(PromptWin& window, const script::LoadedScript& loaded) {
             break;
         }
     }
-    if (!loaded.notes.empty() || loaded.ok)
+    if (loaded.setsAcktext)
         window.acktext = loaded.acktext;
     return loaded.ok;
 }

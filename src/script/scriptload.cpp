@@ -72,6 +72,7 @@ LoadedScript loadScriptFile(const QString& path, const ConvertOptions& options) 
     if (path.isEmpty() || !QFileInfo::exists(path))
         return out;
     const QFileInfo info(path);
+    out.setsAcktext = true; // the earlier script's text is gone from here on
     log(out, QStringLiteral("File Exists ") + info.absoluteFilePath());
     // A folder or a file we may not read cannot be a script. Only folders go
     // without a word: a run never plays one on purpose, while every other
@@ -124,6 +125,7 @@ LoadedScript convertScriptRecord(const QString& body, const ConvertOptions& opti
     out.prompterText = body;
     if (body.trimmed().isEmpty())
         return out;
+    out.setsAcktext = true;
     if (options.vudIred) {
         // The newsroom editor stores typed apostrophes as this sign.
         out.acktext = body;

@@ -42,8 +42,9 @@ struct LoadNote {
 struct LoadedScript {
     bool ok = false; // the script was read; its text may still be empty
     std::vector<LoadNote> notes;
-    QString acktext;      // the script as read, as the converters left it
-    QString prompterText; // the converted text, not yet upper-cased
+    bool setsAcktext = false; // the load got as far as replacing the raw script
+    QString acktext;          // the script as read, as the converters left it
+    QString prompterText;     // the converted text, not yet upper-cased
 };
 
 // A script file: read, recognised by its type and creator, converted. A

@@ -212,7 +212,7 @@ private:
 ScriptPreparer::ScriptPreparer() : m_worker(std::make_unique<Worker>(*this)) {
     m_slices.setInterval(0);
     connect(&m_slices, &QTimer::timeout, this, [this] { layOutSlice(); });
-    m_worker->start(QThread::LowPriority);
+    m_worker->start();
 }
 
 ScriptPreparer::~ScriptPreparer() {
