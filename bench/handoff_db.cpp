@@ -6,6 +6,7 @@
 // needs the throw-away MariaDB server of the tests:
 //   source tools/testdb && testdb_start && build/bench/bench_handoff_db; testdb_stop
 #include "app/globals.h"
+#include "benchdatabase.h"
 #include "control/controlwin.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/coop.h"
@@ -15,9 +16,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -53,31 +51,7 @@ QString xmlStory(int words) {
 }
 
 bool prepareDatabase(int port, const QString& story) {
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("setup"));
-        db.setHostName(QStringLiteral("127.0.0.1"));
-        db.setPort(port);
-        db.setUserName(QStringLiteral("root"));
-        ok = db.open();
-        QSqlQuery q(db);
-        for (const QString& sql :
-             {"DROP DATABASE IF EXISTS " + kDatabase,
-              "CREATE DATABASE " + kDatabase + " CHARACTER SET utf8mb4",
-              "CREATE TABLE " + kDatabase +
-                  ".scripts_t (scriptid VARCHAR(64) PRIMARY KEY, scriptslug VARCHAR(255), "
-                  "scriptbody MEDIUMTEXT) CHARACTER SET utf8mb4"})
-            ok = ok && q.exec(sql);
-        ok = ok && q.prepare("INSERT INTO " + kDatabase + ".scripts_t VALUES (?, ?, ?)");
-        q.addBindValue(kScriptId);
-        q.addBindValue(QStringLiteral("Council Votes"));
-        q.addBindValue(story);
-        ok = ok && q.exec();
-        if (!ok)
-            std::fprintf(stderr, "database set-up failed: %s\n", qPrintable(q.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
-    return ok;
+    return bench::makeScriptsDatabase(port, kDatabase, {{kScriptId, QStringLiteral("Council Votes"), story}});
 }
 
 // The prompter as it runs on air: a full-HD field and a large font.

@@ -8,6 +8,7 @@
 // throw-away MariaDB server of the tests:
 //   source tools/testdb && testdb_start && build/bench/bench_handoff_prepared; testdb_stop
 #include "app/globals.h"
+#include "benchdatabase.h"
 #include "benchtext.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "prompter/promptcanvas.h"
@@ -17,9 +18,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -180,33 +178,10 @@ void lockedDatabase(benchmark::State& state) {
 }
 
 bool prepareDatabase(int port) {
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("setup"));
-        db.setHostName(QStringLiteral("127.0.0.1"));
-        db.setPort(port);
-        db.setUserName(QStringLiteral("root"));
-        ok = db.open();
-        QSqlQuery q(db);
-        for (const QString& sql :
-             {"DROP DATABASE IF EXISTS " + kDatabase,
-              "CREATE DATABASE " + kDatabase + " CHARACTER SET utf8mb4",
-              "CREATE TABLE " + kDatabase +
-                  ".scripts_t (scriptid VARCHAR(64) PRIMARY KEY, scriptslug VARCHAR(255), "
-                  "scriptbody MEDIUMTEXT) CHARACTER SET utf8mb4"})
-            ok = ok && q.exec(sql);
-        for (int words : {540, 20000}) {
-            ok = ok && q.prepare("INSERT INTO " + kDatabase + ".scripts_t VALUES (?, ?, ?)");
-            q.addBindValue(scriptId(words));
-            q.addBindValue(QStringLiteral("Council Votes %1").arg(words));
-            q.addBindValue(xmlStory(words));
-            ok = ok && q.exec();
-        }
-        if (!ok)
-            std::fprintf(stderr, "database set-up failed: %s\n", qPrintable(q.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
-    return ok;
+    std::vector<bench::ScriptRow> rows;
+    for (int words : {540, 20000})
+        rows.push_back({scriptId(words), QStringLiteral("Council Votes %1").arg(words), xmlStory(words)});
+    return bench::makeScriptsDatabase(port, kDatabase, rows);
 }
 
 void registerBenchmarks(bool withDatabase) {
