@@ -63,15 +63,14 @@ public:
     bool Event_KeyDown(const QString& key);
     void Event_Resized();
 
-    // Script loading and rendering, defined with the script pipeline.
+    // Script loading and rendering, defined with the script pipeline. The
+    // converters are those of script/scriptload.h, which a worker thread
+    // also runs when a script is made ready ahead of its hand-off.
     QString acktext;
     bool textfiletowaste(const FolderItem& file);
     void wastetobuffer(int buffer, const QString& name);
     bool superloadfile(const FolderItem& file, int buffer, bool blanklines);
-    void replacetags();
-    void replacetags2();
     bool superdbfile(const QString& id, int buffer, bool blanklines, const QString& text);
-    void replacetags3();
 
     // Makes a script ready ahead of its hand-off: a file, or a newsroom
     // database script by its id. The loaders above take it from there.

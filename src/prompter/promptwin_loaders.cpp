@@ -24,9 +24,6 @@ bool takeLoaded(PromptWin& window, const script::LoadedScript& loaded) {
         case script::LoadNote::Kind::Log:
             window.logit(note.text);
             break;
-        case script::LoadNote::Kind::SystemLog:
-            platform::systemLog(note.text);
-            break;
         case script::LoadNote::Kind::Message:
             platform::Dialogs::instance().messageBox(note.text);
             break;

@@ -29,10 +29,9 @@ struct ConvertOptions {
 
 struct LoadNote {
     enum class Kind {
-        Log,       // a line of the running log
-        SystemLog, // a line of the system log only
-        Message,   // a message box for the operator
-        XmlError,  // the XML error dialog
+        Log,      // a line of the running log
+        Message,  // a message box for the operator
+        XmlError, // the XML error dialog
     };
     Kind kind = Kind::Log;
     QString text;
