@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstdio>
 
 QProcess* E2ETest::s_xvfb = nullptr;
 QString E2ETest::s_display;
@@ -70,6 +71,13 @@ void E2ETest::TearDown() {
             m_program.kill();
             m_program.waitForFinished(3000);
         }
+    }
+    // What the program logged and printed tells why a case failed.
+    if (HasFailure()) {
+        QFile log(QDir(m_dir.path()).filePath("log.txt"));
+        if (log.open(QIODevice::ReadOnly))
+            std::fprintf(stderr, "--- the program's log ---\n%s\n", log.readAll().constData());
+        std::fprintf(stderr, "--- the program's output ---\n%s\n", m_program.readAll().constData());
     }
 }
 
