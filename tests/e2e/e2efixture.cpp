@@ -240,6 +240,35 @@ void E2ETest::pause(int ms) {
     QThread::msleep(ms);
 }
 
+bool E2ETest::waitForSourceRows(const QString& control, int rows, int ms) const {
+    // Where the source list sits in the control window.
+    const QRect sourceList(354, 243, 224, 233);
+    QDeadlineTimer deadline(ms);
+    while (darkBands(screenshot().copy(geometry(control)), sourceList) < rows) {
+        if (deadline.hasExpired())
+            return false;
+        pause(100);
+    }
+    return true;
+}
+
+int lightness(QRgb p) {
+    return (qRed(p) * 30 + qGreen(p) * 59 + qBlue(p) * 11) / 100;
+}
+
+int darkBands(const QImage& shot, const QRect& area) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool dark = false;
+        for (int x = area.left(); x <= area.right() && !dark; ++x)
+            dark = lightness(shot.pixel(x, y)) < 128;
+        bands += dark && !inBand ? 1 : 0;
+        inBand = dark;
+    }
+    return bands;
+}
+
 double inkedColumns(const QImage& shot, const QRect& area) {
     const QRect r = area.intersected(shot.rect());
     if (r.isEmpty())

@@ -57,6 +57,10 @@ protected:
 
     static void pause(int ms);
 
+    // Waits until the control window's source list shows at least `rows`
+    // lines: the folder is listed a few files at a time after the start.
+    bool waitForSourceRows(const QString& control, int rows, int ms = 10000) const;
+
     static QProcess* s_xvfb;
     static QString s_display;
 
@@ -65,6 +69,13 @@ protected:
     // False shows the real dialogs, for tests that drive them with keys.
     bool m_autoDialogs = true;
 };
+
+// How light a pixel looks, 0 (black) to 255 (white).
+int lightness(QRgb p);
+
+// Bands of rows that hold anything dark: one per line of text in a list
+// (a selection bar counts as one too).
+int darkBands(const QImage& shot, const QRect& area);
 
 // Share of the area's columns that hold anything other than its background
 // colour: long lines of wide letters fill most columns, single narrow letters

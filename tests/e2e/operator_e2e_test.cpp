@@ -27,25 +27,6 @@ const QRect kEditScript(233, 398, 110, 22);
 // The script name's canvas in the prompter window's header.
 const QRect kHeaderName(206, 0, 329, 40);
 
-int lightness(QRgb p) {
-    return (qRed(p) * 30 + qGreen(p) * 59 + qBlue(p) * 11) / 100;
-}
-
-// Bands of rows that hold anything dark: one per line of text in a list
-// (the selection bar counts as one too).
-int darkBands(const QImage& shot, const QRect& area) {
-    int bands = 0;
-    bool inBand = false;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        bool dark = false;
-        for (int x = area.left(); x <= area.right() && !dark; ++x)
-            dark = lightness(shot.pixel(x, y)) < 128;
-        bands += dark && !inBand ? 1 : 0;
-        inBand = dark;
-    }
-    return bands;
-}
-
 // Pixels as dark as a caption's letters: an enabled button shows black
 // text, a disabled one only grey.
 int blackPixels(const QImage& shot, const QRect& area) {

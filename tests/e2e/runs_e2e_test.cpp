@@ -1,6 +1,7 @@
 // Whole prompting runs in the folder-page mode, driven from outside.
 #include "e2efixture.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -46,6 +47,8 @@ protected:
         // Side by side, so neither window covers the other in a screenshot.
         xdotool({"windowmove", "--sync", control, "660", "0"});
         prompt = window("ZIR Prompt");
+        // Add All takes what is listed so far: wait for the whole folder.
+        ASSERT_TRUE(waitForSourceRows(control, int(QDir(scriptFolder()).entryList(QDir::Files).size())));
         key(control, "ctrl+t");
         if (loop)
             click(control, kLoopBox.x(), kLoopBox.y());
