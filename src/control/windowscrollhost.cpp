@@ -91,7 +91,11 @@ public:
     void logit(const QString& text) override { PromptWin::instance()->logit(text); }
     void gonextscript() override { Controlwin::instance()->gonextscript(); }
     void gonextnrsscript() override { Controlwin::instance()->gonextnrsscript(); }
-    void prepareNext() override { Controlwin::instance()->preparenextscript(); }
+    // Without a control window there is no order to look ahead in.
+    void prepareNext() override {
+        if (Controlwin::exists())
+            Controlwin::instance()->preparenextscript();
+    }
 
 private:
     std::array<FramePacer, kWindows> m_pacers;
