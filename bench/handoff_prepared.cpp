@@ -4,7 +4,8 @@
 // once as one paragraph), and newsroom database scripts, also with the
 // scripts table locked by another session (a database that stops
 // answering). It also measures the longest time the GUI thread was held at
-// once while a script was made ready. The database cases need the
+// once while a script was made ready, and how long letting go of the
+// picture a hand-off replaced takes (just after the hand-off). The database cases need the
 // throw-away MariaDB server of the tests:
 //   source tools/testdb && testdb_start && build/bench/bench_handoff_prepared; testdb_stop
 #include "app/globals.h"
@@ -60,6 +61,15 @@ PromptWin& prompt() {
     return *PromptWin::instance();
 }
 
+// Lets go of the pictures a hand-off replaced (that happens on the next turn
+// of the event loop); how long it took, in milliseconds.
+double releaseReplaced() {
+    QElapsedTimer t;
+    t.start();
+    QCoreApplication::processEvents();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // Runs the event loop until the preparer is done, and tells the longest
 // time between two turns of the loop meanwhile: what the GUI thread (and
 // with it the scroll thread) was held at once.
@@ -83,7 +93,10 @@ void fileDirect(benchmark::State& state) {
     const QString& path = storyFile(state.range(0));
     bool loaded = false;
     for (auto _ : state) {
+        state.PauseTiming();
+        releaseReplaced();
         prompt().preparer().drop();
+        state.ResumeTiming();
         loaded = prompt().superloadfile(path, 1, false);
     }
     state.counters["loaded"] = loaded;
@@ -93,8 +106,10 @@ void filePrepared(benchmark::State& state) {
     const QString& path = storyFile(state.range(0));
     bool loaded = false;
     double stall = 0;
+    double release = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        release = std::max(release, releaseReplaced());
         prompt().prepareScriptFile(path);
         stall = std::max(stall, waitReadyMeasuringStalls());
         state.ResumeTiming();
@@ -102,6 +117,7 @@ void filePrepared(benchmark::State& state) {
     }
     state.counters["loaded"] = loaded;
     state.counters["gui_stall_ms"] = stall;
+    state.counters["release_ms"] = release;
 }
 
 QString scriptId(int words) {
@@ -112,7 +128,10 @@ void databaseDirect(benchmark::State& state) {
     const QString id = scriptId(int(state.range(0)));
     bool loaded = false;
     for (auto _ : state) {
+        state.PauseTiming();
+        releaseReplaced();
         prompt().preparer().drop();
+        state.ResumeTiming();
         loaded = prompt().superdbfile(id, 1, false, QString());
     }
     state.counters["loaded"] = loaded;
@@ -122,8 +141,10 @@ void databasePrepared(benchmark::State& state) {
     const QString id = scriptId(int(state.range(0)));
     bool loaded = false;
     double stall = 0;
+    double release = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        release = std::max(release, releaseReplaced());
         prompt().prepareDbScript(id);
         stall = std::max(stall, waitReadyMeasuringStalls());
         state.ResumeTiming();
@@ -131,6 +152,7 @@ void databasePrepared(benchmark::State& state) {
     }
     state.counters["loaded"] = loaded;
     state.counters["gui_stall_ms"] = stall;
+    state.counters["release_ms"] = release;
 }
 
 // Another session holds the scripts table, so every read of it waits: the
