@@ -251,7 +251,9 @@ QString ScriptPreparer::requestedKey() const {
 }
 
 void ScriptPreparer::received(std::uint64_t id) {
-    if (!m_job || m_job->id != id)
+    // Asking the worker's lock whether the job is read also makes what the
+    // worker wrote visible here.
+    if (!m_job || m_job->id != id || !m_worker->isRead(*m_job))
         return;
     if (m_job->usable && m_job->needsLayout && !m_job->text) {
         startLayout(*m_job);
