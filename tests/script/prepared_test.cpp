@@ -188,6 +188,24 @@ TEST_F(Prepared, NewerCopyOfTheSameScriptReplacesTheOlderOnceReady) {
     EXPECT_TRUE(Globals::myinbuffer.startsWith("Second"));
 }
 
+// Closing the prompter while a script is being read and laid out ends the
+// worker cleanly; the next window prepares and loads as before.
+TEST_F(Prepared, WindowClosedWhileAScriptIsMadeReady) {
+    QString text;
+    for (int i = 0; i < 50000; ++i)
+        text += QStringLiteral("word ");
+    const QString path = writeFile("long.txt", text.toUtf8());
+    window->prepareScriptFile(path);
+    QTest::qWait(1); // the read may have finished and the layout begun
+    delete window;
+    window = PromptWin::instance();
+    useTestRenderSettings();
+    window->prepareScriptFile(path);
+    ASSERT_TRUE(waitReady());
+    EXPECT_TRUE(window->superloadfile(path, 1, false));
+    EXPECT_FALSE(window->preparer().ready()) << "taken";
+}
+
 // Against the sample newsroom on the test server.
 class PreparedFromDatabase : public Prepared {
 protected:
