@@ -4,21 +4,26 @@
 #include "newsroom/scriptrecord.h"
 #include "script/bandedscript.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <chrono>
+#include <sys/stat.h>
 
 namespace script {
 
+// Straight from stat(): nanosecond times, and no time zone to look up (the
+// C library's time zone state is shared with the GUI thread's clock).
 FileStamp FileStamp::of(const QString& path) {
-    const QFileInfo info(path);
     FileStamp stamp;
-    stamp.exists = info.exists();
-    if (stamp.exists) {
-        stamp.size = info.size();
-        stamp.modified = info.lastModified();
-        stamp.changed = info.metadataChangeTime();
-    }
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.size = qint64(st.st_size);
+    stamp.inode = qint64(st.st_ino);
+    stamp.modifiedNanos = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    stamp.changedNanos = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     return stamp;
 }
 

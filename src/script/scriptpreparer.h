@@ -10,7 +10,6 @@
 #include "script/scriptload.h"
 #include "script/wrappedtext.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -56,8 +55,9 @@ struct ScriptRequest {
 struct FileStamp {
     bool exists = false;
     qint64 size = 0;
-    QDateTime modified;
-    QDateTime changed;
+    qint64 inode = 0;
+    qint64 modifiedNanos = 0; // since the epoch
+    qint64 changedNanos = 0;
     static FileStamp of(const QString& path);
     bool operator==(const FileStamp&) const = default;
 };
