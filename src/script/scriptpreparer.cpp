@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QThread>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
 
 namespace script {

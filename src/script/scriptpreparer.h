@@ -14,13 +14,8 @@
 #include <QSize>
 #include <QString>
 #include <QTimer>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <optional>
-
-class QThread;
 
 namespace script {
 
