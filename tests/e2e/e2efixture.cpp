@@ -92,6 +92,10 @@ QString E2ETest::scriptFolder() const {
     return QDir(m_dir.path()).filePath("scripts");
 }
 
+int E2ETest::scriptFiles() const {
+    return int(QDir(scriptFolder()).entryList(QDir::Files).size());
+}
+
 QString E2ETest::documentsFolder() const {
     return QDir(m_dir.path()).filePath("home/Documents");
 }

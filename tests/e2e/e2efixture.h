@@ -26,6 +26,8 @@ protected:
     // A script file in the script folder; returns its path.
     QString writeScript(const QString& name, const QByteArray& text);
     QString scriptFolder() const;
+    // How many regular files the script folder holds.
+    int scriptFiles() const;
     // The documents folder of the program's own home folder.
     QString documentsFolder() const;
 

@@ -147,6 +147,8 @@ protected:
         ASSERT_FALSE(control.isEmpty());
         ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
         xdotool({"windowmove", "--sync", control, "660", "0"});
+        // Add All takes what is listed so far: wait for the whole folder.
+        ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
         key(control, "ctrl+t");
         key(control, "ctrl+p");
         ASSERT_TRUE(waitForLog("Starting Thread Run"));

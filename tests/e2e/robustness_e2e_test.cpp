@@ -36,6 +36,7 @@ TEST_F(Robustness, QuitAfterARunEndsCleanlyEveryTime) {
         ASSERT_TRUE(launch());
         const QString control = controlWindow();
         ASSERT_FALSE(control.isEmpty());
+        ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
         key(control, "ctrl+t");
         key(control, "ctrl+p");
         ASSERT_TRUE(waitForLog("Starting Thread Run", 2 * round - 1));

@@ -367,6 +367,7 @@ TEST_F(RundownRuns, CtrlNAndCtrlBDoNothingInTheFolderModes) {
     openWindows();
     if (HasFatalFailure())
         return;
+    ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
     key(control, "ctrl+t");
     key(control, "ctrl+p");
     ASSERT_TRUE(waitForLog("Starting Thread Run"));

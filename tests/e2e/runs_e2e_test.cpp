@@ -1,7 +1,6 @@
 // Whole prompting runs in the folder-page mode, driven from outside.
 #include "e2efixture.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -48,7 +47,7 @@ protected:
         xdotool({"windowmove", "--sync", control, "660", "0"});
         prompt = window("ZIR Prompt");
         // Add All takes what is listed so far: wait for the whole folder.
-        ASSERT_TRUE(waitForSourceRows(control, int(QDir(scriptFolder()).entryList(QDir::Files).size())));
+        ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
         key(control, "ctrl+t");
         if (loop)
             click(control, kLoopBox.x(), kLoopBox.y());
