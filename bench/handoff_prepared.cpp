@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
 
 namespace {
@@ -89,35 +90,48 @@ double waitReadyMeasuringStalls() {
     return double(longest) / 1e6;
 }
 
-void fileDirect(benchmark::State& state) {
-    const QString& path = storyFile(state.range(0));
+// The hand-off loading the script there and then.
+void direct(benchmark::State& state, const std::function<bool()>& handOff) {
     bool loaded = false;
     for (auto _ : state) {
         state.PauseTiming();
         releaseReplaced();
         prompt().preparer().drop();
         state.ResumeTiming();
-        loaded = prompt().superloadfile(path, 1, false);
+        loaded = handOff();
     }
     state.counters["loaded"] = loaded;
 }
 
-void filePrepared(benchmark::State& state) {
-    const QString& path = storyFile(state.range(0));
+// The hand-off taking the script made ready ahead of it.
+void prepared(benchmark::State& state, const std::function<void()>& prepare,
+              const std::function<bool()>& handOff) {
     bool loaded = false;
     double stall = 0;
     double release = 0;
     for (auto _ : state) {
         state.PauseTiming();
         release = std::max(release, releaseReplaced());
-        prompt().prepareScriptFile(path);
+        prepare();
         stall = std::max(stall, waitReadyMeasuringStalls());
         state.ResumeTiming();
-        loaded = prompt().superloadfile(path, 1, false);
+        loaded = handOff();
     }
     state.counters["loaded"] = loaded;
     state.counters["gui_stall_ms"] = stall;
     state.counters["release_ms"] = release;
+}
+
+void fileDirect(benchmark::State& state) {
+    const QString path = storyFile(state.range(0));
+    direct(state, [&] { return prompt().superloadfile(path, 1, false); });
+}
+
+void filePrepared(benchmark::State& state) {
+    const QString path = storyFile(state.range(0));
+    prepared(
+        state, [&] { prompt().prepareScriptFile(path); },
+        [&] { return prompt().superloadfile(path, 1, false); });
 }
 
 QString scriptId(int words) {
@@ -126,33 +140,14 @@ QString scriptId(int words) {
 
 void databaseDirect(benchmark::State& state) {
     const QString id = scriptId(int(state.range(0)));
-    bool loaded = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        releaseReplaced();
-        prompt().preparer().drop();
-        state.ResumeTiming();
-        loaded = prompt().superdbfile(id, 1, false, QString());
-    }
-    state.counters["loaded"] = loaded;
+    direct(state, [&] { return prompt().superdbfile(id, 1, false, QString()); });
 }
 
 void databasePrepared(benchmark::State& state) {
     const QString id = scriptId(int(state.range(0)));
-    bool loaded = false;
-    double stall = 0;
-    double release = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        release = std::max(release, releaseReplaced());
-        prompt().prepareDbScript(id);
-        stall = std::max(stall, waitReadyMeasuringStalls());
-        state.ResumeTiming();
-        loaded = prompt().superdbfile(id, 1, false, QString());
-    }
-    state.counters["loaded"] = loaded;
-    state.counters["gui_stall_ms"] = stall;
-    state.counters["release_ms"] = release;
+    prepared(
+        state, [&] { prompt().prepareDbScript(id); },
+        [&] { return prompt().superdbfile(id, 1, false, QString()); });
 }
 
 // Another session holds the scripts table, so every read of it waits: the
