@@ -33,6 +33,14 @@ inline QString story(int words, int seed = 0) {
     return text + QStringLiteral("\r----------\r");
 }
 
+// The same story as the newsroom keeps it: XML, one <zirtext> a paragraph.
+inline QString xmlStory(int words) {
+    QString text = story(words).toHtmlEscaped();
+    text.replace(QStringLiteral(".\r\r"), QStringLiteral(".</text></zirtext><zirtext><text>"));
+    return QStringLiteral("<zirscript><zirtext><text>") + text +
+           QStringLiteral("</text></zirtext></zirscript>");
+}
+
 // White 100 px type on black with name dividers, as on a full-HD prompter.
 inline void prompterType(int fontSize = 100) {
     Globals::myfontname = QStringLiteral("Arial");

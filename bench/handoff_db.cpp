@@ -7,6 +7,7 @@
 //   source tools/testdb && testdb_start && build/bench/bench_handoff_db; testdb_stop
 #include "app/globals.h"
 #include "benchdatabase.h"
+#include "benchtext.h"
 #include "control/controlwin.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/coop.h"
@@ -25,31 +26,6 @@ namespace {
 const QString kDatabase = QStringLiteral("zir_handoff_bench");
 const QString kScriptId = QStringLiteral("story540");
 
-// A story of `words` words in sentences, four sentences a paragraph, as the
-// newsroom stores it.
-QString xmlStory(int words) {
-    static const char* const vocabulary[] = {
-        "the",      "council", "voted",    "tonight", "to",      "close",  "two",    "schools", "after",
-        "months",   "of",      "debate",   "parents", "say",     "they",   "were",   "never",   "asked",
-        "and",      "plan",    "a",        "protest", "outside", "city",   "hall",   "on",      "Monday",
-        "mayor",    "Jane",    "Whitaker", "said",    "budget",  "leaves", "no",     "choice",  "while",
-        "teachers", "union",   "promised", "appeal",  "weather", "brings", "heavy",  "rain",    "across",
-        "valley",   "roads",   "flooded",  "near",    "river",   "bridge", "police", "closed",  "lanes"};
-    constexpr int n = int(std::size(vocabulary));
-    QString text = QStringLiteral("<zirscript><zirtext><text>");
-    for (int i = 0; i < words; ++i) {
-        QString word = QString::fromLatin1(vocabulary[(i * 7 + i / 3) % n]);
-        if (i % 12 == 0)
-            word[0] = word[0].toUpper();
-        text += word;
-        if (i % 48 == 47)
-            text += QStringLiteral(".</text></zirtext><zirtext><text>");
-        else
-            text += i % 12 == 11 ? QStringLiteral(". ") : QStringLiteral(" ");
-    }
-    return text + QStringLiteral("</text></zirtext></zirscript>");
-}
-
 bool prepareDatabase(int port, const QString& story) {
     return bench::makeScriptsDatabase(port, kDatabase, {{kScriptId, QStringLiteral("Council Votes"), story}});
 }
@@ -57,15 +33,7 @@ bool prepareDatabase(int port, const QString& story) {
 // The prompter as it runs on air: a full-HD field and a large font.
 void prompterSettings() {
     Globals::systemtype = QStringLiteral("ZIR NCS");
-    Globals::myfontname = QStringLiteral("Arial");
-    Globals::myfontsize = 100;
-    Globals::mytextcolor = 0xFFFFFF;
-    Globals::mybackcolor = 0x000000;
-    Globals::usenamedivider = true;
-    Globals::mydivfontname = QStringLiteral("Geneva");
-    Globals::mydivfontsize = 40;
-    Globals::mydivbkgndcolor = 0xFFFFFF;
-    Globals::mydivfontcolor = 0x000000;
+    bench::prompterType();
     PromptWin::instance()->Canvas1->resize(1920, 1080);
 }
 
@@ -170,7 +138,7 @@ int main(int argc, char** argv) {
                      "ZIR_TEST_MYSQL_PORT is not set: start the test database first (tools/testdb)\n");
         return 1;
     }
-    const QString story = xmlStory(540);
+    const QString story = bench::xmlStory(540);
     if (!prepareDatabase(port, story))
         return 1;
     QTemporaryDir dir;

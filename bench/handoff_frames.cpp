@@ -10,13 +10,13 @@
 // 99th percentile over the whole run, the time spent inside the hand-off, the
 // resident memory after the first story and after one hand-off, and how long
 // the tail of a story takes against what the speed predicts.
+#include "benchmain.h"
 #include "benchtext.h"
 
 #include "app/globals.h"
 #include "prompter/promptwin.h"
 #include "prompter/scrollhost.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -248,14 +248,5 @@ BENCHMARK(HandOffFrames)
     ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ZIR_DIALOGS", "auto");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithWindows(argc, argv, true);
 }

@@ -50,14 +50,6 @@ const QString& storyFile(std::int64_t key) {
     return path;
 }
 
-// The XML the newsroom keeps, one <zirtext> a paragraph.
-QString xmlStory(int words) {
-    QString text = bench::story(words).toHtmlEscaped();
-    text.replace(QStringLiteral(".\r\r"), QStringLiteral(".</text></zirtext><zirtext><text>"));
-    return QStringLiteral("<zirscript><zirtext><text>") + text +
-           QStringLiteral("</text></zirtext></zirscript>");
-}
-
 PromptWin& prompt() {
     return *PromptWin::instance();
 }
@@ -197,7 +189,8 @@ void lockedDatabase(benchmark::State& state) {
 bool prepareDatabase(int port) {
     std::vector<bench::ScriptRow> rows;
     for (int words : {540, 20000})
-        rows.push_back({scriptId(words), QStringLiteral("Council Votes %1").arg(words), xmlStory(words)});
+        rows.push_back(
+            {scriptId(words), QStringLiteral("Council Votes %1").arg(words), bench::xmlStory(words)});
     return bench::makeScriptsDatabase(port, kDatabase, rows);
 }
 

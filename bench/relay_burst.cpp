@@ -3,12 +3,13 @@
 // wants a step every 4 ms wakes meanwhile (the parser yields between rows and
 // lines, so the text on air keeps moving).
 #include "app/globals.h"
+#include "benchmain.h"
 #include "control/controlwin.h"
 #include "platform/clock.h"
 #include "platform/coop.h"
 #include "widgets/cgridsort.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -74,13 +75,5 @@ BENCHMARK(RelayUpdateBurst)->Arg(0)->Arg(1)->Iterations(3)->UseRealTime()->Unit(
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithWindows(argc, argv, false);
 }

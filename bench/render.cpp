@@ -4,12 +4,12 @@
 // (100 to 20,000 words at 100 px) and the font size (48 to 200 px for a
 // 540-word story). Also the two texts that once stalled the event loop: one
 // word of 200,000 characters and a 5 MB text.
+#include "benchmain.h"
 #include "benchtext.h"
 
 #include "app/globals.h"
 #include "prompter/promptwin.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -112,14 +112,5 @@ BENCHMARK(OneLongWord)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(FiveMegabytes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ZIR_DIALOGS", "auto");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithWindows(argc, argv, true);
 }

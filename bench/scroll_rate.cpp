@@ -7,10 +7,10 @@
 // time). Run it with DISPLAY set to an X server (Xvfb) for the figure that
 // counts: offscreen there is no screen to get the pixels to.
 #include "app/globals.h"
+#include "benchmain.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
@@ -167,13 +167,5 @@ BENCHMARK(StepZero)->Args({1920, 1080})->Iterations(2)->UseManualTime()->Unit(be
 BENCHMARK(PausedAtDelayZero)->Args({1920, 1080})->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithWindows(argc, argv, false);
 }
