@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroomdb.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "prompter/keydown.h"
@@ -23,8 +24,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -35,7 +34,7 @@ const QString kDatabase = QStringLiteral("zir_rundownnav_test_%1").arg(QCoreAppl
 const QString kOnAir = QStringLiteral("\u2022");
 
 int testPort() {
-    return qEnvironmentVariableIntValue("ZIR_TEST_MYSQL_PORT");
+    return zirtest::testMysqlPort();
 }
 
 // The items of the rundown: page, slug, script id, state. "gone" names a
@@ -52,48 +51,21 @@ const Item kItems[] = {
     {"A7", "Close", "s7", ""},
 };
 
-void run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(db);
-    ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-}
-
 class RundownRun : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (testPort() == 0 || !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
             return;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("setup"));
-            db.setHostName(QStringLiteral("127.0.0.1"));
-            db.setPort(testPort());
-            db.setUserName(QStringLiteral("root"));
-            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-            run(db, "DROP DATABASE IF EXISTS " + kDatabase);
-            run(db, "CREATE DATABASE " + kDatabase + " CHARACTER SET utf8mb4");
-            run(db, "CREATE TABLE " + kDatabase +
-                        ".scripts_t (scriptid VARCHAR(64) PRIMARY KEY, scriptslug VARCHAR(255), "
-                        "scriptbody MEDIUMTEXT) CHARACTER SET utf8mb4");
-            for (const char* id : {"s1", "s2", "s3", "s5", "s7"})
-                run(db, "INSERT INTO " + kDatabase + ".scripts_t VALUES (?, ?, ?)",
-                    {id, QStringLiteral("Slug %1").arg(id),
-                     QStringLiteral("<zirscript><zirtext><text>Story %1</text></zirtext></zirscript>")
-                         .arg(id)});
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+        std::vector<zirtest::ScriptRow> rows;
+        for (const char* id : {"s1", "s2", "s3", "s5", "s7"})
+            rows.push_back(
+                {id, QStringLiteral("Slug %1").arg(id),
+                 QStringLiteral("<zirscript><zirtext><text>Story %1</text></zirtext></zirscript>").arg(id)});
+        const QString problem = zirtest::makeScriptsDatabase(kDatabase, rows);
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
     }
 
-    static void TearDownTestSuite() {
-        auto db = std::make_shared<MySQLCommunityServer>();
-        db->Host = QStringLiteral("127.0.0.1");
-        db->Port = testPort();
-        db->UserName = QStringLiteral("root");
-        if (testPort() != 0 && db->Connect())
-            db->SQLSelect("DROP DATABASE IF EXISTS " + kDatabase, {});
-    }
+    static void TearDownTestSuite() { zirtest::dropDatabase(kDatabase); }
 
     void SetUp() override {
         ASSERT_NE(testPort(), 0) << "ZIR_TEST_MYSQL_PORT is not set: run the tests through tools/test";
@@ -107,11 +79,7 @@ protected:
         platform::Clock::install(&clock);
         platform::Dialogs::install(&dialogs);
         qputenv("ZIR_LOG_FILE", dir.filePath("log.txt").toLocal8Bit());
-        auto db = std::make_shared<MySQLCommunityServer>();
-        db->Host = QStringLiteral("127.0.0.1");
-        db->Port = testPort();
-        db->UserName = QStringLiteral("root");
-        db->DatabaseName = kDatabase;
+        auto db = zirtest::rootConnection(kDatabase);
         ASSERT_TRUE(db->Connect()) << db->ErrorMessage().toStdString();
         Globals::nrs = db;
         Globals::isdbconnected = true;

@@ -1,12 +1,11 @@
 // Loading scripts from the newsroom database, against the throw-away MariaDB
 // server that tools/test starts.
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroomdb.h"
 #include "scriptfixture.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -15,25 +14,11 @@ namespace {
 const QString kDatabase = QStringLiteral("zir_script_test_%1").arg(QCoreApplication::applicationPid());
 
 int testPort() {
-    return qEnvironmentVariableIntValue("ZIR_TEST_MYSQL_PORT");
+    return zirtest::testMysqlPort();
 }
 
 std::shared_ptr<MySQLCommunityServer> connection(const QString& database) {
-    auto db = std::make_shared<MySQLCommunityServer>();
-    db->Host = QStringLiteral("127.0.0.1");
-    db->Port = testPort();
-    db->UserName = QStringLiteral("root");
-    db->DatabaseName = database;
-    return db;
-}
-
-// Runs one statement with bound values on the set-up connection.
-void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(db);
-    ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    return zirtest::rootConnection(database);
 }
 
 class DatabaseLoad : public ScriptFixture {
@@ -41,44 +26,23 @@ protected:
     static void SetUpTestSuite() {
         if (testPort() == 0 || !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
             return;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("setup"));
-            db.setHostName(QStringLiteral("127.0.0.1"));
-            db.setPort(testPort());
-            db.setUserName(QStringLiteral("root"));
-            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-            exec(db, "DROP DATABASE IF EXISTS " + kDatabase);
-            exec(db, "CREATE DATABASE " + kDatabase + " CHARACTER SET utf8mb4");
-            exec(db, "CREATE TABLE " + kDatabase +
-                         ".scripts_t (scriptid VARCHAR(64) PRIMARY KEY, scriptslug VARCHAR(255), "
-                         "scriptbody MEDIUMTEXT) CHARACTER SET utf8mb4");
-            const QString insert =
-                "INSERT INTO " + kDatabase + ".scripts_t (scriptid, scriptslug, scriptbody) VALUES (?, ?, ?)";
-            exec(db, insert,
-                 {"s1", QString::fromUtf8("Grüße – News"),
-                  QString::fromUtf8("<zirscript><zirtext><text>Café √ ünïcode </text></zirtext>"
-                                    "<cue><type>V/O</type><duration>0:30</duration></cue></zirscript>")});
-            exec(db, insert, {"O'Brien-7", "Quote", "It's here"});
-            exec(db, insert, {"blank", "Blank", " \r\n "});
-            exec(db, insert, {"fontonly", "Font", "<zirscript><cue><type>FONT</type></cue></zirscript>"});
-            exec(db, insert,
-                 {"vud", "Vud",
-                  QString::fromUtf8("Don√t\x02\x03SOT\t|||0:20||Mayor\x02"
-                                    "end")});
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+        const QString problem = zirtest::makeScriptsDatabase(
+            kDatabase,
+            {{"s1", QString::fromUtf8("Grüße – News"),
+              QString::fromUtf8("<zirscript><zirtext><text>Café √ ünïcode </text></zirtext>"
+                                "<cue><type>V/O</type><duration>0:30</duration></cue></zirscript>")},
+             {"O'Brien-7", "Quote", "It's here"},
+             {"blank", "Blank", " \r\n "},
+             {"fontonly", "Font", "<zirscript><cue><type>FONT</type></cue></zirscript>"},
+             {"vud", "Vud",
+              QString::fromUtf8("Don√t\x02\x03SOT\t|||0:20||Mayor\x02"
+                                "end")}});
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
     }
 
     static void TearDownTestSuite() {
         Globals::nrs.reset();
-        if (testPort() == 0 || !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
-            return;
-        {
-            auto db = connection(QString());
-            if (db->Connect())
-                db->SQLSelect("DROP DATABASE IF EXISTS " + kDatabase, {});
-        }
+        zirtest::dropDatabase(kDatabase);
     }
 
     void SetUp() override {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace zirtest {
@@ -69,6 +71,51 @@ QString makeNewsroomCopy(const QString& database) {
     if (!fixture.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot read ") + fixture.fileName();
     return runClient({database}, fixture.readAll());
+}
+
+QString makeScriptsDatabase(const QString& database, const std::vector<ScriptRow>& rows) {
+    QString problem;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("zirtest-setup"));
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(testMysqlPort());
+        db.setUserName(QStringLiteral("root"));
+        if (!db.open()) {
+            problem = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            const auto exec = [&](const QString& sql, const QVariantList& values = {}) {
+                if (!problem.isEmpty())
+                    return;
+                bool ok = q.prepare(sql);
+                for (const QVariant& v : values)
+                    q.addBindValue(v);
+                if (!(ok && q.exec()))
+                    problem = q.lastError().text();
+            };
+            exec("DROP DATABASE IF EXISTS " + database);
+            exec("CREATE DATABASE " + database + " CHARACTER SET utf8mb4");
+            exec("CREATE TABLE " + database +
+                 ".scripts_t (scriptid VARCHAR(64) PRIMARY KEY, scriptslug VARCHAR(255), "
+                 "scriptbody MEDIUMTEXT) CHARACTER SET utf8mb4");
+            for (const ScriptRow& row : rows)
+                exec("INSERT INTO " + database +
+                         ".scripts_t (scriptid, scriptslug, scriptbody) VALUES (?, ?, ?)",
+                     {row.id, row.slug, row.body});
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("zirtest-setup"));
+    return problem;
+}
+
+void dropDatabase(const QString& database) {
+    if (testMysqlPort() == 0 || !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
+        return;
+    auto db = rootConnection(QString());
+    if (db->Connect())
+        db->SQLSelect("DROP DATABASE IF EXISTS " + database, {});
 }
 
 QString privateDatabaseName(const QString& stem) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace zirtest {
 
@@ -23,6 +24,18 @@ std::shared_ptr<MySQLCommunityServer> scriptuserConnection();
 QString makeNewsroomCopy(const QString& database);
 // Runs statements as root (several, separated by ";"); "" on success.
 QString rootSql(const QString& sql, const QString& database = QString());
+// A script row: id, slug, body.
+struct ScriptRow {
+    QString id;
+    QString slug;
+    QString body;
+};
+// Creates (or re-creates) a database holding only a scripts table with these
+// rows, every value bound as it is; "" on success, else what went wrong.
+QString makeScriptsDatabase(const QString& database, const std::vector<ScriptRow>& rows);
+// Drops the database when the test server is there.
+void dropDatabase(const QString& database);
+
 // A database name that no other test process uses.
 QString privateDatabaseName(const QString& stem);
 
