@@ -244,6 +244,16 @@ void E2ETest::pause(int ms) {
     QThread::msleep(ms);
 }
 
+void E2ETest::openSideBySide(QString& control, QString& prompt) {
+    ASSERT_TRUE(launch());
+    ASSERT_FALSE(window("ZIR Prompt").isEmpty());
+    control = window("ZIRPrompter Control v[0-9.]*");
+    ASSERT_FALSE(control.isEmpty());
+    // Side by side, so neither window covers the other in a screenshot.
+    xdotool({"windowmove", "--sync", control, "660", "0"});
+    prompt = window("ZIR Prompt");
+}
+
 bool E2ETest::waitForSourceRows(const QString& control, int rows, int ms) const {
     // Where the source list sits in the control window.
     const QRect sourceList(354, 243, 224, 233);
@@ -273,13 +283,10 @@ int darkBands(const QImage& shot, const QRect& area) {
     return bands;
 }
 
-double inkedColumns(const QImage& shot, const QRect& area) {
-    const QRect r = area.intersected(shot.rect());
-    if (r.isEmpty())
-        return 0;
+QRgb backgroundColour(const QImage& shot, const QRect& area, int step) {
     QHash<QRgb, int> counts;
-    for (int y = r.top(); y <= r.bottom(); y += 3)
-        for (int x = r.left(); x <= r.right(); x += 3)
+    for (int y = area.top(); y <= area.bottom(); y += step)
+        for (int x = area.left(); x <= area.right(); x += step)
             ++counts[shot.pixel(x, y) & 0xFFFFFF];
     QRgb background = 0;
     int most = -1;
@@ -288,6 +295,14 @@ double inkedColumns(const QImage& shot, const QRect& area) {
             most = it.value();
             background = it.key();
         }
+    return background;
+}
+
+double inkedColumns(const QImage& shot, const QRect& area) {
+    const QRect r = area.intersected(shot.rect());
+    if (r.isEmpty())
+        return 0;
+    const QRgb background = backgroundColour(shot, r, 3);
     int inked = 0;
     for (int x = r.left(); x <= r.right(); ++x)
         for (int y = r.top(); y <= r.bottom(); ++y)

@@ -59,6 +59,10 @@ protected:
 
     static void pause(int ms);
 
+    // Starts the program and places the control window beside the
+    // prompter, so neither covers the other in a screenshot.
+    void openSideBySide(QString& control, QString& prompt);
+
     // Waits until the control window's source list shows at least `rows`
     // lines: the folder is listed a few files at a time after the start.
     bool waitForSourceRows(const QString& control, int rows, int ms = 10000) const;
@@ -78,6 +82,10 @@ int lightness(QRgb p);
 // Bands of rows that hold anything dark: one per line of text in a list
 // (a selection bar counts as one too).
 int darkBands(const QImage& shot, const QRect& area);
+
+// The colour most of the area's pixels have (every `step`th row and column
+// looked at), taken as its background.
+QRgb backgroundColour(const QImage& shot, const QRect& area, int step);
 
 // Share of the area's columns that hold anything other than its background
 // colour: long lines of wide letters fill most columns, single narrow letters

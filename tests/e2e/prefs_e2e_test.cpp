@@ -14,17 +14,7 @@ namespace {
 // letters.
 int tallestInkedBand(const QImage& shot, const QRect& area) {
     const QRect r = area.intersected(shot.rect());
-    QHash<QRgb, int> counts;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[shot.pixel(x, y) & 0xFFFFFF];
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
+    const QRgb background = backgroundColour(shot, r, 1);
     int tallest = 0;
     int band = 0;
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -154,6 +144,15 @@ protected:
         ASSERT_TRUE(waitForLog("Starting Thread Run"));
     }
 
+    // Opens the size list (at "36"); End and Return pick "100".
+    void pickLargestFontSize(const QString& prefs) {
+        click(prefs, kSizePop.x(), kSizePop.y());
+        pause(400);
+        xdotool({"key", "End"});
+        xdotool({"key", "Return"});
+        pause(300);
+    }
+
     QString reopenPreferences() {
         key(control, "ctrl+comma");
         const QString prefs = window("Preferences");
@@ -222,12 +221,7 @@ TEST_F(Preferences, FontSizeChangeAndOkRewritesTheFile) {
     ASSERT_FALSE(prefs.isEmpty());
     click(prefs, tabAt(1).x(), tabAt(1).y());
     pause(300);
-    // Opens the size list at "36"; End and Return pick "100".
-    click(prefs, kSizePop.x(), kSizePop.y());
-    pause(400);
-    xdotool({"key", "End"});
-    xdotool({"key", "Return"});
-    pause(300);
+    pickLargestFontSize(prefs);
     shotOf(prefs, "prefs-display-size100");
     click(prefs, kOK.x(), kOK.y());
     ASSERT_TRUE(waitGone("Preferences"));
@@ -260,11 +254,7 @@ TEST_F(Preferences, NewFontSizeShowsOnTheNextScript) {
     ASSERT_FALSE(prefs.isEmpty());
     click(prefs, tabAt(1).x(), tabAt(1).y());
     pause(300);
-    click(prefs, kSizePop.x(), kSizePop.y());
-    pause(400);
-    xdotool({"key", "End"});
-    xdotool({"key", "Return"});
-    pause(300);
+    pickLargestFontSize(prefs);
     click(prefs, kOK.x(), kOK.y());
     ASSERT_TRUE(waitGone("Preferences"));
     EXPECT_TRUE(prefsFile().contains("\nFontSize\n100\n"));

@@ -153,15 +153,7 @@ protected:
                     {"My Speed Delays", "0,10000,5000,2500,0,0,0,0,0,0,0"}});
     }
 
-    void openWindows() {
-        ASSERT_TRUE(launch());
-        ASSERT_FALSE(window("ZIR Prompt").isEmpty());
-        control = window("ZIRPrompter Control v[0-9.]*");
-        ASSERT_FALSE(control.isEmpty());
-        // Side by side, so neither window covers the other in a screenshot.
-        xdotool({"windowmove", "--sync", control, "660", "0"});
-        prompt = window("ZIR Prompt");
-    }
+    void openWindows() { openSideBySide(control, prompt); }
 
     // Starts the run at the top once the rundown is in the grid.
     void startRun(bool loop = false) {

@@ -39,13 +39,9 @@ protected:
     // Starts the program, puts every listed script into the prompting
     // order and starts the run; skips when nothing was listed to add.
     void startRun(bool loop = false) {
-        ASSERT_TRUE(launch());
-        ASSERT_FALSE(window("ZIR Prompt").isEmpty());
-        control = window("ZIRPrompter Control v[0-9.]*");
-        ASSERT_FALSE(control.isEmpty());
-        // Side by side, so neither window covers the other in a screenshot.
-        xdotool({"windowmove", "--sync", control, "660", "0"});
-        prompt = window("ZIR Prompt");
+        openSideBySide(control, prompt);
+        if (HasFatalFailure())
+            return;
         // Add All takes what is listed so far: wait for the whole folder.
         ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
         key(control, "ctrl+t");
