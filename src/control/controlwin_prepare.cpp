@@ -16,22 +16,16 @@
 void Controlwin::preparenextscript() {
     if (!PromptWin::exists())
         return;
-    PromptWin& prompt = *PromptWin::instance();
-    const SystemType type = systemtypes::current();
-    if (systemtypes::isNewsroom(type)) {
+    if (systemtypes::isNewsroom(systemtypes::current())) {
         RundownGridRun run(*this);
         if (const std::optional<QString> id = newsroom::peekNext(run, Globals::currow))
-            prompt.prepareDbScript(*id);
+            PromptWin::instance()->prepareDbScript(*id);
         return;
     }
     ListBox& list = *rundownlist;
     const int onair = order::findOnAir(list, false);
     const order::StepTarget target =
         order::nextTarget(onair >= 0 ? onair : Globals::currow, list.ListCount(), LoopBox->isChecked());
-    if (target.kind != order::StepKind::Load)
-        return;
-    if (type == SystemType::Database)
-        prompt.prepareDbScript(list.Cell(target.row, 2));
-    else
-        prompt.prepareScriptFile(order::rowFile(list, target.row));
+    if (target.kind == order::StepKind::Load)
+        order::prepareRow(list, target.row);
 }

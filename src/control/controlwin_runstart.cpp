@@ -98,18 +98,13 @@ void startOrderRow(Controlwin& w) {
         return;
     }
 
-    const bool database = systemtypes::current() == SystemType::Database;
-    PromptWin& prompt = *PromptWin::instance();
-    const bool loaded = database
-                            ? prompt.superdbfile(list.Cell(row, 2), Globals::currentbuffer, true, QString())
-                            : prompt.superloadfile(order::rowFile(list, row), Globals::currentbuffer, true);
-    if (!loaded) {
+    if (!order::loadRow(list, row, Globals::currentbuffer, true)) {
         // Nothing scrolls, so the run is shown stopped: a start button that
         // read "Stop Prompting" here would make the operator's next press a
         // stop of a run that never began.
         Globals::myrunning = false;
         order::showStopped(w, QStringLiteral("Stopped"));
-        platform::Dialogs::instance().messageBox(database
+        platform::Dialogs::instance().messageBox(systemtypes::current() == SystemType::Database
                                                      ? QStringLiteral("Error loading script from database")
                                                      : QStringLiteral("Error loading file"));
         w.refreshdir();

@@ -17,17 +17,6 @@
 
 namespace {
 
-bool isDatabase() {
-    return systemtypes::current() == SystemType::Database;
-}
-
-bool loadRow(ListBox& list, int row, int buffer) {
-    PromptWin& prompt = *PromptWin::instance();
-    if (isDatabase())
-        return prompt.superdbfile(list.Cell(row, 2), buffer, false, QString());
-    return prompt.superloadfile(order::rowFile(list, row), buffer, false);
-}
-
 // A row that does not load still gets a picture of its own in the buffer:
 // the band with its name over empty space. Otherwise the scroll thread would
 // run on into whatever that buffer held before and put an old script on air
@@ -73,7 +62,7 @@ void step(Controlwin& w, bool forward) {
     }
     Globals::currow = target.row;
     const int buffer = Globals::currentbuffer == 0 ? 1 : 0;
-    if (loadRow(list, target.row, buffer))
+    if (order::loadRow(list, target.row, buffer, false))
         putOnAir(w, target.row);
     else
         renderBlank(list, target.row, buffer);

@@ -1,6 +1,7 @@
 #include "control/runshow.h"
 
 #include "app/globals.h"
+#include "app/systemtype.h"
 #include "control/controlwin.h"
 #include "platform/coop.h"
 #include "prompter/promptwin.h"
@@ -33,6 +34,29 @@ FolderItem rowFile(const ListBox& list, int row) {
     if (folder.isEmpty() || name.isEmpty())
         return FolderItem();
     return folder + name;
+}
+
+namespace {
+
+bool databaseRows() {
+    return systemtypes::current() == SystemType::Database;
+}
+
+} // namespace
+
+bool loadRow(const ListBox& list, int row, int buffer, bool blanklines) {
+    PromptWin& prompt = *PromptWin::instance();
+    if (databaseRows())
+        return prompt.superdbfile(list.Cell(row, 2), buffer, blanklines, QString());
+    return prompt.superloadfile(rowFile(list, row), buffer, blanklines);
+}
+
+void prepareRow(const ListBox& list, int row) {
+    PromptWin& prompt = *PromptWin::instance();
+    if (databaseRows())
+        prompt.prepareDbScript(list.Cell(row, 2));
+    else
+        prompt.prepareScriptFile(rowFile(list, row));
 }
 
 void clearMarkers(ListBox& list) {

@@ -29,6 +29,13 @@ void showStopped(Controlwin& w, const QString& state);
 // bare name is never looked up relative to the working folder.
 FolderItem rowFile(const ListBox& list, int row);
 
+// Loads an order row's script into prompter buffer `buffer`: in the
+// Database mode the newsroom script whose id column 2 holds, else the row's
+// file. True when the buffer now holds it.
+bool loadRow(const ListBox& list, int row, int buffer, bool blanklines);
+// Makes that same script ready ahead of the hand-off that will load it.
+void prepareRow(const ListBox& list, int row);
+
 // Empties every play marker, yielding once per row.
 void clearMarkers(ListBox& list);
 
