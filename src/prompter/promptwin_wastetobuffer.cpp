@@ -4,9 +4,6 @@
 #include "script/bufferrender.h"
 #include "script/prompterrenderer.h"
 
-#include <QTimer>
-#include <utility>
-
 namespace script {
 
 namespace {
@@ -25,12 +22,8 @@ bool render(PromptWin& window, int buffer, const QString& text, const QString& n
         platform::Dialogs::instance().messageBox(error);
         return false;
     }
-    // What the buffer held is let go once this step is over: freeing the
-    // layout of a long script takes time that grows with it.
-    QTimer::singleShot(
-        0, &window,
-        [old = std::exchange(Globals::myframe[buffer], std::move(rendered.frame)),
-         oldFlip = std::exchange(Globals::myflipframe[buffer], std::move(rendered.flipframe))] {});
+    Globals::myframe[buffer] = std::move(rendered.frame);
+    Globals::myflipframe[buffer] = std::move(rendered.flipframe);
     Globals::curheight = rendered.textBlockHeight;
     window.logit(QStringLiteral("Current Height ") + QString::number(rendered.textBlockHeight));
     return true;

@@ -2,8 +2,11 @@
 
 #include "script/glyphcache.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <mutex>
 
@@ -114,8 +117,25 @@ BandedScript::BandedScript(WrappedText text, const QString& name, int width, int
 }
 
 BandedScript::~BandedScript() {
+    returnBands();
+}
+
+void BandedScript::returnBands() {
     for (Band& b : m_bands)
         pool().give(std::move(b.image));
+    m_bands.clear();
+}
+
+std::shared_ptr<BandedScript> shareFreedLater(std::unique_ptr<BandedScript> script) {
+    return std::shared_ptr<BandedScript>(script.release(), [](BandedScript* s) {
+        s->returnBands();
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() != app->thread()) {
+            delete s;
+            return;
+        }
+        QTimer::singleShot(0, app, [s] { delete s; });
+    });
 }
 
 const QImage& BandedScript::band(int index) const {

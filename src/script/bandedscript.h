@@ -10,6 +10,7 @@
 #include "script/wrappedtext.h"
 
 #include <QImage>
+#include <memory>
 #include <vector>
 
 namespace script {
@@ -38,6 +39,9 @@ public:
 
     // The font the text is laid out in.
     static QFont textFont(const RenderStyle& style);
+
+    // Gives the band pictures back for reuse; drawing again makes them anew.
+    void returnBands();
 
     // Draws the first band now, so the first rows shown cost nothing more.
     void prepareTop() const { band(0); }
@@ -68,5 +72,12 @@ private:
 
 // Band pictures kept for reuse at the moment (for tests and measurements).
 int idleBands();
+
+// Shares a rendered script so that letting go of it never costs a scroll
+// step: its bands go back for reuse at once, but its layout, which takes
+// time to free that grows with the script, is freed on a later turn of the
+// GUI thread's event loop. The last hold on a script can go in the middle of
+// a step (the field keeps the pieces it shows).
+std::shared_ptr<BandedScript> shareFreedLater(std::unique_ptr<BandedScript> script);
 
 } // namespace script

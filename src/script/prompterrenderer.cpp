@@ -32,8 +32,9 @@ RenderStyle RenderStyle::current() {
 bool renderPrompterText(const QString& text, const QString& name, QSize field, const RenderStyle& style,
                         RenderedScript& out, QString& error) {
     const int width = qMax(1, field.width());
-    return renderLaidOut(std::make_shared<BandedScript>(text, name, width, qMax(0, field.height()), style),
-                         name, out, error);
+    return renderLaidOut(
+        shareFreedLater(std::make_unique<BandedScript>(text, name, width, qMax(0, field.height()), style)),
+        name, out, error);
 }
 
 bool renderLaidOut(const std::shared_ptr<BandedScript>& script, const QString& name, RenderedScript& out,

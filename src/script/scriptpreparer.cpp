@@ -9,6 +9,7 @@
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -126,20 +127,33 @@ protected:
                 else
                     job = std::move(m_pending);
             }
+            // A failure here (memory, say) only means the hand-off loads
+            // the script itself: nothing is marked answered or usable.
             if (check) {
-                check->answered = fetch(check->login, check->key, check->record);
+                try {
+                    check->answered = fetch(check->login, check->key, check->record);
+                } catch (const std::exception&) {
+                }
                 std::lock_guard lock(m_mutex);
                 check->done = true;
                 m_wake.notify_all();
                 continue;
             }
-            readJob(*job);
+            try {
+                readJob(*job);
+            } catch (const std::exception&) {
+                job->usable = false;
+                job->needsLayout = false;
+            }
             {
                 std::lock_guard lock(m_mutex);
                 job->read = true;
                 m_wake.notify_all();
             }
+            // Let go of the job first: the GUI thread lays it out, and the
+            // text layouts must be freed there too.
             const std::uint64_t id = job->id;
+            job.reset();
             QMetaObject::invokeMethod(
                 &m_owner, [owner = &m_owner, id] { owner->received(id); }, Qt::QueuedConnection);
         }
@@ -233,6 +247,11 @@ void ScriptPreparer::prepare(const ScriptRequest& request) {
         const bool complete = m_worker->isRead(*m_job) && (!m_job->needsLayout || m_job->laidOut);
         if (!complete)
             return; // already on its way
+        // A file unchanged since it was read needs no second read; only a
+        // database row can change without a sign here.
+        if (m_job->usable && request.source == ScriptRequest::Source::File &&
+            FileStamp::of(request.key) == m_job->result.stamp)
+            return;
         if (m_job->usable)
             m_ready = m_job;
     } else {
@@ -295,9 +314,9 @@ void ScriptPreparer::finishLayout(Job& job) {
     while (!job.text->layOutMore(QDeadlineTimer(QDeadlineTimer::Forever))) {
     }
     const ScriptRequest& r = job.request;
-    job.result.layout =
-        std::make_shared<BandedScript>(std::move(*job.text), nameOf(job.result), qMax(1, r.field.width()),
-                                       qMax(0, r.field.height()), r.style);
+    job.result.layout = shareFreedLater(
+        std::make_unique<BandedScript>(std::move(*job.text), nameOf(job.result), qMax(1, r.field.width()),
+                                       qMax(0, r.field.height()), r.style));
     job.text.reset();
     // The first rows are drawn now, so the hand-off only shows them.
     job.result.layout->prepareTop();
@@ -305,6 +324,8 @@ void ScriptPreparer::finishLayout(Job& job) {
 }
 
 bool ScriptPreparer::stillTheSame(const PreparedScript& prepared) {
+    if (prepared.request.source == ScriptRequest::Source::File)
+        return FileStamp::of(prepared.request.key) == prepared.stamp;
     auto check = std::make_shared<Check>();
     check->login = prepared.request.login;
     check->key = prepared.request.key;
@@ -336,15 +357,14 @@ std::shared_ptr<PreparedScript> ScriptPreparer::take(const ScriptRequest& reques
     }
     if (!job->usable)
         return nullptr;
-    if (request.source == ScriptRequest::Source::Database && !stillTheSame(job->result)) {
+    // Checked before anything more is done with it.
+    if (!stillTheSame(job->result)) {
         drop();
         return nullptr;
     }
     finishLayout(*job);
     auto result = std::make_shared<PreparedScript>(std::move(job->result));
     drop();
-    if (request.source == ScriptRequest::Source::File && !(FileStamp::of(request.key) == result->stamp))
-        return nullptr;
     return result;
 }
 

@@ -108,7 +108,6 @@ private:
     void received(std::uint64_t id);
     void layOutSlice();
     void finishLayout(Job& job);
-    bool waitForRead(Job& job);
     void startLayout(Job& job);
     bool stillTheSame(const PreparedScript& prepared);
 
