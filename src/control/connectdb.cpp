@@ -34,7 +34,7 @@ void connectdb() {
         return;
     }
     isdbconnected = true;
-    nrs->SQLExecute(QStringLiteral("SET NAMES'utf8';"));
+    newsroom::setNewsroomCharacterSet(*nrs);
     Controlwin* window = Controlwin::instance();
     if (!myrelayip.isEmpty())
         window->connectrelay();

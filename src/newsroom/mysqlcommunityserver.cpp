@@ -106,3 +106,11 @@ std::optional<std::vector<QSqlRecord>> MySQLCommunityServer::SQLSelect(const QSt
         return std::nullopt;
     return rows;
 }
+
+namespace newsroom {
+
+void setNewsroomCharacterSet(MySQLCommunityServer& db) {
+    db.SQLExecute(QStringLiteral("SET NAMES'utf8';"));
+}
+
+} // namespace newsroom

@@ -63,3 +63,12 @@ private:
     QString m_error;
     bool m_failed = false;
 };
+
+namespace newsroom {
+
+// Every connection to the newsroom talks in the character set the newsroom
+// system writes its text in; set right after connecting, so two connections
+// read the same text the same way.
+void setNewsroomCharacterSet(MySQLCommunityServer& db);
+
+} // namespace newsroom

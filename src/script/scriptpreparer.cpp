@@ -172,7 +172,10 @@ private:
         m_database->Password = login.password;
         m_database->DatabaseName = login.database;
         m_login = login;
-        return m_database->Connect();
+        if (!m_database->Connect())
+            return false;
+        newsroom::setNewsroomCharacterSet(*m_database);
+        return true;
     }
 
     // True when the database answered: with the row, or that there is none.

@@ -214,6 +214,23 @@ protected:
         zirtest::requireTestServer();
         Globals::nrs = zirtest::scriptuserConnection();
         ASSERT_TRUE(Globals::nrs->Connect()) << Globals::nrs->ErrorMessage().toStdString();
+        newsroom::setNewsroomCharacterSet(*Globals::nrs); // as the program's connection does
+    }
+
+    // Both ways through a hand-off of the script `key`.
+    void compareDbLoads(const QString& key) {
+        window->preparer().drop();
+        resetBuffers();
+        clearTraces();
+        const Outcome direct = dbLoad(key);
+
+        resetBuffers();
+        window->prepareDbScript(key);
+        ASSERT_TRUE(waitReady());
+        clearTraces();
+        const Outcome prepared = dbLoad(key);
+        EXPECT_FALSE(window->preparer().ready());
+        expectSame(prepared, direct, key);
     }
     void TearDown() override {
         window->preparer().drop();
@@ -234,20 +251,24 @@ protected:
 TEST_F(PreparedFromDatabase, HandOffShowsWhatAReadThereAndThenShows) {
     const QString id = someScriptId();
     ASSERT_FALSE(id.isEmpty());
-    for (const QString& key : {id, QStringLiteral("999999")}) {
-        window->preparer().drop();
-        resetBuffers();
-        clearTraces();
-        const Outcome direct = dbLoad(key);
+    for (const QString& key : {id, QStringLiteral("999999")})
+        compareDbLoads(key);
+}
 
-        resetBuffers();
-        window->prepareDbScript(key);
-        ASSERT_TRUE(waitReady());
-        clearTraces();
-        const Outcome prepared = dbLoad(key);
-        EXPECT_FALSE(window->preparer().ready());
-        expectSame(prepared, direct, key);
-    }
+// The worker's own connection reads text in the same character set as the
+// program's: a letter outside the basic plane comes out alike both ways.
+TEST_F(PreparedFromDatabase, TextOutsideTheBasicPlaneReadsTheSameBothWays) {
+    const QString database = zirtest::privateDatabaseName(QStringLiteral("zir_prepared_test"));
+    const QString made = zirtest::makeScriptsDatabase(
+        database, {{"1", "Smile",
+                    QString::fromUtf8("<zirscript><zirtext><text>Caf\u00e9 \U0001F600 "
+                                      "smiles</text></zirtext></zirscript>")}});
+    ASSERT_TRUE(made.isEmpty()) << made.toStdString();
+    Globals::nrs = zirtest::rootConnection(database);
+    ASSERT_TRUE(Globals::nrs->Connect());
+    newsroom::setNewsroomCharacterSet(*Globals::nrs);
+    compareDbLoads(QStringLiteral("1"));
+    zirtest::dropDatabase(database);
 }
 
 TEST_F(PreparedFromDatabase, ReadThatFailsLeavesTheHandOffToReadItself) {
