@@ -124,7 +124,12 @@ void AppEventServer::serve(QLocalSocket* socket) {
     ++m_open;
     auto* idle = new QTimer(socket);
     idle->setSingleShot(true);
-    connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
+    // Aborting a connection that already closed while it waited signals
+    // nothing, so the idle end deletes it outright and its place comes free.
+    connect(idle, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
     idle->start(m_limits.idleMs);
     // Each connection ends in destruction, which frees its place for one
     // that waits.
