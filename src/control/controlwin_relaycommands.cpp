@@ -59,8 +59,12 @@ void Controlwin::parserelay() {
             if (!line->isEmpty())
                 docommand(QString::fromUtf8(*line));
             platform::yieldNow();
-            if (!Controlwin::exists())
+            // The window went while the line ran: the parser is free for the
+            // next one.
+            if (!Controlwin::exists()) {
+                Globals::amparsing = false;
                 return;
+            }
         }
         Globals::amparsing = false;
     }

@@ -2,6 +2,7 @@
 // lines in pieces, the poll, and what is dropped when the link breaks.
 #include "../control/controlwin_fixture.h"
 #include "fakerelayserver.h"
+#include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "widgets/formcontrols.h"
 
@@ -215,6 +216,26 @@ TEST_F(RelayLink, TheParserDoesNotEnterItselfAndAlwaysRearmsThePoll) {
     Globals::amparsing = false;
     win->parserelay();
     EXPECT_NE(Globals::myrunning, before);
+    EXPECT_TRUE(Globals::myrelaybuffer.isEmpty());
+}
+
+// A window closed while its parser waits between two lines leaves the parser
+// free: the next window takes its lines.
+TEST_F(RelayLink, AWindowClosedWhileItParsesLeavesTheNextWindowParsing) {
+    struct Closer : platform::CoopThread {
+        ~Closer() override { Kill(); }
+        void Event_Run() override { closeWindow(); }
+    } closer;
+    Globals::myrelaybuffer = "SYSTEM\t1\tPausePrompter\nSYSTEM\t1\tPausePrompter\n";
+    closer.Run(); // runs at the parser's yield after the first line
+    win->parserelay();
+    ASSERT_FALSE(Controlwin::exists());
+
+    win = Controlwin::instance();
+    Globals::myrelaybuffer = "SYSTEM\t1\tPausePrompter\n";
+    const bool before = Globals::myrunning;
+    win->parserelay();
+    EXPECT_NE(Globals::myrunning, before) << "the new window's parser took the line";
     EXPECT_TRUE(Globals::myrelaybuffer.isEmpty());
 }
 
