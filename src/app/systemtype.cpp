@@ -27,6 +27,10 @@ bool isNewsroom(SystemType type) {
     return type == SystemType::VudIred || type == SystemType::ZirNcs;
 }
 
+bool usesDatabase(SystemType type) {
+    return type == SystemType::Database || isNewsroom(type);
+}
+
 bool isFileBased(SystemType type) {
     return type == SystemType::Folder || type == SystemType::Standard;
 }

@@ -17,6 +17,10 @@ SystemType current();
 // The two newsroom-system types, whose rundown comes from the relay.
 bool isNewsroom(SystemType type);
 
+// The types that read the newsroom database: the newsroom systems and the
+// plain Database mode.
+bool usesDatabase(SystemType type);
+
 // The types whose scripts are files the operator makes and edits.
 bool isFileBased(SystemType type);
 

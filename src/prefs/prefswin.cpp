@@ -98,7 +98,11 @@ void Prefswin::closeEvent(QCloseEvent* event) {
 // The highlight is only an aid while the field is placed: whatever closes
 // the window takes it off every prompt field at once.
 void Prefswin::clearBorderHighlight() {
-    Globals::showborder = false;
+    setBorderHighlight(false);
+}
+
+void Prefswin::setBorderHighlight(bool on) {
+    Globals::showborder = on;
     if (PromptWin::exists())
         PromptWin::instance()->Canvas1->update();
     if (Promptwin2::exists() && Promptwin2::instance()->isVisible())

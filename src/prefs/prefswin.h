@@ -217,10 +217,11 @@ private:
     // Validates the form; the message naming the bad field, or "".
     QString problemWithForm() const;
     void clearBorderHighlight();
+    // Outlines the prompt fields (or not) and shows it on every open one.
+    void setBorderHighlight(bool on);
 
     QHash<QString, std::vector<QWidget*>> m_controls;
     std::vector<QWidget*> m_tabLayers;
     QString m_pendingFont;
     QString m_pendingDividerFont;
-    bool m_closing = false;
 };

@@ -103,7 +103,7 @@ void Prefswin::getprefs() {
     // The popup shows the nearest offered type; the running type itself is
     // left as it is (a stored "Database" stays "Database").
     const SystemType type = systemtypes::parse(systemtype);
-    if (type == SystemType::Database || type == SystemType::VudIred || type == SystemType::ZirNcs) {
+    if (systemtypes::usesDatabase(type)) {
         SysPop->setCurrentIndex(2);
         PP->setValue(1);
     } else if (type == SystemType::Folder) {

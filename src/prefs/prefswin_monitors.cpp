@@ -76,18 +76,18 @@ void Prefswin::moncontrol_bt_Action(int index) {
     ascreen& m = monitor(index);
     if (m.control == 0) {
         m.control = 1;
-        moncontrol_bt[size_t(index)]->setText(QStringLiteral("Control On"));
+        moncontrol_bt[size_t(index)]->setText(*prefs::controlCaption(1));
         for (int k = 0; k < 3; ++k) {
             if (k == index)
                 continue;
             monitor(k).control = 0;
-            moncontrol_bt[size_t(k)]->setText(QStringLiteral("Control Off"));
+            moncontrol_bt[size_t(k)]->setText(*prefs::controlCaption(0));
             if (monsetup_dis[size_t(k)]->isVisible())
                 monsetup_dis[size_t(k)]->update();
         }
     } else if (m.control == 1) {
         m.control = 0;
-        moncontrol_bt[size_t(index)]->setText(QStringLiteral("Control Off"));
+        moncontrol_bt[size_t(index)]->setText(*prefs::controlCaption(0));
     }
     monsetup_dis[size_t(index)]->update();
 }

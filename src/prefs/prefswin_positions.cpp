@@ -110,12 +110,7 @@ void Prefswin::BevelButton3_Action() {
 }
 
 void Prefswin::CheckBox2_Action() {
-    Globals::showborder = CheckBox2->isChecked();
-    PromptWin::instance()->Canvas1->update();
-    if (Promptwin2::exists() && Promptwin2::instance()->isVisible())
-        Promptwin2::instance()->Canvas1->update();
-    if (Promptwin3::exists() && Promptwin3::instance()->isVisible())
-        Promptwin3::instance()->Canvas1->update();
+    setBorderHighlight(CheckBox2->isChecked());
 }
 
 bool Prefswin::ClockOnOFF_CB_MouseDown(int, int) {

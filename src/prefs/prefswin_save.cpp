@@ -29,9 +29,8 @@ QString key(Key k) {
 }
 
 // The types that take the database and relay servers from the form.
-bool isNewsroomType(const QString& type) {
-    const SystemType t = systemtypes::parse(type);
-    return t == SystemType::Database || t == SystemType::VudIred || t == SystemType::ZirNcs;
+bool takesServers(const QString& type) {
+    return systemtypes::usesDatabase(systemtypes::parse(type));
 }
 
 QString cellText(const QTableWidget* list, int row, int column) {
@@ -52,7 +51,7 @@ QString joinColumn(const QTableWidget* list, int column) {
 
 QString Prefswin::problemWithForm() const {
     using namespace prefs;
-    if (isNewsroomType(Globals::systemtype)) {
+    if (takesServers(Globals::systemtype)) {
         const std::pair<QLineEdit*, QString> ports[] = {{mysqlported, QStringLiteral("Server Port")},
                                                         {myrelayported, QStringLiteral("Relay Port")}};
         for (const auto& [field, name] : ports)
@@ -118,7 +117,7 @@ bool Prefswin::setprefs() {
     store.SetPrefNumber(key(Key::ClockLeft), pw->timefield->x());
     if (!systemtype.isEmpty()) {
         store.SetPrefString(key(Key::SystemType), systemtype);
-        if (isNewsroomType(systemtype)) {
+        if (takesServers(systemtype)) {
             store.SetPrefString(key(Key::MySqlServerIp), mysqliped->text());
             mysqlip = mysqliped->text();
             store.SetPrefNumber(key(Key::MySqlPort), prefs::leadingNumber(mysqlported->text()));

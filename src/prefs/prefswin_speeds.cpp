@@ -3,6 +3,7 @@
 #include "prefs/prefswin.h"
 
 #include "app/globals.h"
+#include "app/prefkeys.h"
 #include "control/controlwin.h"
 #include "platform/clock.h"
 #include "prompter/calibration.h"
@@ -25,7 +26,7 @@ void Prefswin::setspeedlist() {
 }
 
 void Prefswin::SpeedResetBT_Action() {
-    Globals::mymoves = QStringLiteral("0,1,1,1,1,2,3,4,5,6,7");
+    Globals::mymoves = prefkeys::textDefault(prefkeys::Key::SpeedMoves);
     Globals::mydelays = QStringLiteral("400,400,200,100,0,0,0,0,0,0,0");
     setspeedlist();
 }

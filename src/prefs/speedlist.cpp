@@ -1,6 +1,7 @@
 // The speed table a calibration run measured, shown in the preferences
 // window's speed list.
 #include "app/globals.h"
+#include "app/prefkeys.h"
 #include "platform/coop.h"
 #include "prefs/prefswin.h"
 #include "prompter/calibration.h"
@@ -8,7 +9,7 @@
 namespace Globals {
 
 void buildspeedtable(int calibrateddelay) {
-    mymoves = QStringLiteral("0,1,1,1,1,2,3,4,5,6,7");
+    mymoves = prefkeys::textDefault(prefkeys::Key::SpeedMoves);
     mydelays = QStringLiteral("0");
     const int fields = int(mymoves.count(QLatin1Char(','))) + 1;
     for (int i = 2; i <= fields; ++i) {
@@ -23,7 +24,10 @@ void buildspeedtable(int calibrateddelay) {
             mydelays += QLatin1Char('0');
         platform::yieldNow();
     }
-    Prefswin::instance()->setspeedlist();
+    // An open preferences window shows the new table; a closed one reads it
+    // when it next opens.
+    if (Prefswin::exists())
+        Prefswin::instance()->setspeedlist();
 }
 
 } // namespace Globals
