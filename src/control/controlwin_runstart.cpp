@@ -4,6 +4,7 @@
 #include "control/controlwin.h"
 #include "control/rundowngridrun.h"
 #include "control/runshow.h"
+#include "newsroom/rundownmodel.h"
 #include "newsroom/rundownsteps.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
@@ -79,9 +80,10 @@ Outcome startNewsroomRow(Controlwin& w) {
         return Outcome::Done;
     }
     order::showControlName(w, grid.CellText(column("RDISLUG"), row), true);
-    order::showPrompterName(grid.CellText(4, row), grid.CellText(3, row));
-    grid.Cell(2, row).setImage(w.arrow_p);
-    grid.setCellText(2, row, order::kOnAir);
+    order::showPrompterName(grid.CellText(4, row), grid.CellText(newsroom::kPageColumn, row));
+    grid.Cell(newsroom::kPlayMarkerColumn, row).setImage(w.arrow_p);
+    // The mark the rundown's steps look for to find the row on air.
+    grid.setCellText(newsroom::kPlayMarkerColumn, row, newsroom::kOnAirMark);
     startScrolling();
     return Outcome::Done;
 }

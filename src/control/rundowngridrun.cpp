@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "control/runshow.h"
+#include "newsroom/rundownmodel.h"
 #include "platform/coop.h"
 #include "prompter/promptwin.h"
 #include "widgets/cgridsort.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr int kMarkerColumn = 2;
-constexpr int kPageColumn = 3;
+using newsroom::kPageColumn;
+constexpr int kMarkerColumn = newsroom::kPlayMarkerColumn;
 constexpr int kNameColumn = 4;
 constexpr int kOnAirIndent = 25;
 

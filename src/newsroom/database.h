@@ -11,7 +11,5 @@ void connectdb();
 void getdictionary();
 // Undoes the text escaping of the newsroom database.
 QString getfromdb(const QString& text);
-// Reads the display-name dictionary from the newsroom database.
-void getdictionary();
 
 } // namespace Globals

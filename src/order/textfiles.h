@@ -5,12 +5,14 @@
 // program's report for unhandled errors.
 
 #include "app/basictypes.h"
+#include "script/scriptfile.h"
 
 #include <QString>
 
-// Lists and scripts are small; a file past this is refused, as is anything
-// but a regular file (a FIFO would block, a device never end).
-inline constexpr qint64 kMaxTextFileBytes = qint64(32) << 20;
+// Lists and scripts are small; a file past the limit the script loader
+// keeps is refused, as is anything but a regular file (a FIFO would block,
+// a device never end). The editor reads the very files the loader does.
+inline constexpr qint64 kMaxTextFileBytes = script::kMaxScriptBytes;
 
 void writeTextFile(const FolderItem& file, const QString& text);
 QString readTextFile(const FolderItem& file);
