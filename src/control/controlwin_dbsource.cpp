@@ -4,8 +4,8 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
+#include "app/reportfailures.h"
 #include "control/popuprows.h"
-#include "control/reportfailures.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"

@@ -5,9 +5,9 @@
 #include "newsroom/database.h"
 
 #include "app/globals.h"
+#include "app/reportfailures.h"
 #include "app/systemtype.h"
 #include "control/popuprows.h"
-#include "control/reportfailures.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/coop.h"

@@ -5,8 +5,8 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
+#include "app/reportfailures.h"
 #include "control/emptysourcelist.h"
-#include "control/reportfailures.h"
 #include "order/folderitems.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"

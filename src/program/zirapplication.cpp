@@ -1,9 +1,6 @@
 #include "program/zirapplication.h"
 
-#include "app/app.h"
-#include "platform/coop.h"
-
-#include <boost/context/fiber.hpp>
+#include "app/reportfailures.h"
 
 ZirApplication::ZirApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -12,20 +9,9 @@ bool ZirApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool ZirApplication::deliverReportingErrors(const std::function<bool()>& deliver) {
-    std::exception_ptr error;
-    try {
-        return deliver();
-    } catch (const boost::context::detail::forced_unwind&) {
-        // A cooperative thread being killed unwinds through here when it was
-        // processing events; its unwind must reach the thread's own start.
-        throw;
-    } catch (const platform::ThreadUnwind&) {
-        throw;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    // Reported outside the catch block: the message box runs an event loop,
-    // and cooperative threads may run inside it.
-    App::instance().Event_UnhandledException(error);
-    return false;
+    // A cooperative thread being killed unwinds through here when it was
+    // processing events: its unwind reaches the thread's own start.
+    bool delivered = false;
+    reportingFailures([&] { delivered = deliver(); });
+    return delivered;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Runs the work of a control's change handler. A handler runs inside the
-// control's own signal, and a failure must not unwind through the toolkit:
-// it is reported here as one that nothing caught, and the program runs on.
+// Runs work whose failure must not unwind through the toolkit (a control's
+// change handler inside its own signal, an event being delivered): it is
+// reported as one that nothing caught, and the program runs on.
 #include "app/app.h"
 #include "platform/coop.h"
 
