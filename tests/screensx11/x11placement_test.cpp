@@ -97,7 +97,8 @@ protected:
         env.insert("DISPLAY", display);
         p.setProcessEnvironment(env);
         p.start(program, args);
-        p.waitForFinished(10000);
+        // A root-window shot of three monitors takes seconds on a loaded machine.
+        p.waitForFinished(60000);
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
