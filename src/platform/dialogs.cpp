@@ -2,81 +2,16 @@
 
 #include "platform/systemlog.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QColorDialog>
-#include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QGuiApplication>
 
 namespace platform {
 namespace {
 
-class QtDialogs : public Dialogs {
-public:
-    void messageBox(const QString& text) override {
-        QMessageBox box;
-        box.setTextFormat(Qt::PlainText);
-        box.setText(text);
-        box.exec();
-    }
-
-    int ask(const DialogSpec& dialog) override {
-        QMessageBox box;
-        box.setTextFormat(Qt::PlainText);
-        box.setWindowTitle(dialog.title);
-        box.setText(dialog.message);
-        box.setInformativeText(dialog.explanation);
-        std::vector<QPushButton*> buttons;
-        for (int i = 0; i < dialog.buttons.size(); ++i) {
-            auto role = i == dialog.cancelButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-            buttons.push_back(box.addButton(dialog.buttons[i], role));
-        }
-        if (dialog.defaultButton >= 0 && dialog.defaultButton < int(buttons.size()))
-            box.setDefaultButton(buttons[dialog.defaultButton]);
-        if (dialog.cancelButton >= 0 && dialog.cancelButton < int(buttons.size()))
-            box.setEscapeButton(buttons[dialog.cancelButton]);
-        box.exec();
-        for (size_t i = 0; i < buttons.size(); ++i)
-            if (box.clickedButton() == buttons[i])
-                return int(i);
-        return dialog.cancelButton >= 0 ? dialog.cancelButton : dialog.defaultButton;
-    }
-
-    QString openFile(const QString& title, const QString& kind, const QString& startFolder) override {
-        QString filter;
-        if (kind == QLatin1String("text/promptlist"))
-            filter = QStringLiteral("Prompt lists (*.pmt);;All files (*)");
-        return QFileDialog::getOpenFileName(nullptr, title, startFolder, filter);
-    }
-
-    QString saveFile(const QString& title, const QString& defaultName, const QString& startFolder) override {
-        const QString suggested =
-            startFolder.isEmpty() ? defaultName : QDir(startFolder).filePath(defaultName);
-        return QFileDialog::getSaveFileName(nullptr, title, suggested);
-    }
-
-    QString selectFolder(const QString& title, const QString& startFolder) override {
-        return QFileDialog::getExistingDirectory(nullptr, title, startFolder);
-    }
-
-    QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
-
-    void beep() override { QApplication::beep(); }
-
-    bool selectColor(const QString& prompt, std::uint32_t& rgb) override {
-        const QColor chosen = QColorDialog::getColor(QColor(QRgb(rgb)), nullptr, prompt);
-        if (!chosen.isValid())
-            return false;
-        rgb = chosen.rgb() & 0xFFFFFF;
-        return true;
-    }
-};
-
-// ZIR_DIALOGS=auto: black-box runs answer every dialog with its default
-// button at once and leave what was shown in the log.
-class AutoDialogs : public QtDialogs {
+// ZIR_DIALOGS=auto, and any process that has no dialogs of its own (the
+// logic layer's tests): every dialog is answered with its default button at
+// once and what was shown is left in the log.
+class AutoDialogs : public Dialogs {
 public:
     void messageBox(const QString& text) override { systemLog(QStringLiteral("Dialog: ") + text); }
     int ask(const DialogSpec& dialog) override {
@@ -87,6 +22,10 @@ public:
     QString openFile(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     QString selectFolder(const QString&, const QString&) override { return {}; }
+    QString clipboardText() override {
+        return QGuiApplication::instance() ? QGuiApplication::clipboard()->text() : QString();
+    }
+    void beep() override {}
     bool selectColor(const QString& prompt, std::uint32_t&) override {
         systemLog(QStringLiteral("Dialog: ") + prompt);
         return false;
@@ -94,11 +33,13 @@ public:
 };
 
 Dialogs* g_installed = nullptr;
+Dialogs* g_programForm = nullptr;
 
 Dialogs& programDialogs() {
-    static QtDialogs qtDialogs;
     static AutoDialogs autoDialogs;
-    return qgetenv("ZIR_DIALOGS") == "auto" ? static_cast<Dialogs&>(autoDialogs) : qtDialogs;
+    if (!g_programForm || qgetenv("ZIR_DIALOGS") == "auto")
+        return autoDialogs;
+    return *g_programForm;
 }
 
 } // namespace
@@ -109,6 +50,10 @@ Dialogs& Dialogs::instance() {
 
 void Dialogs::install(Dialogs* dialogs) {
     g_installed = dialogs;
+}
+
+void Dialogs::setProgramForm(Dialogs* form) {
+    g_programForm = form;
 }
 
 } // namespace platform

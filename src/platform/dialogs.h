@@ -19,9 +19,11 @@ struct DialogSpec {
 };
 
 // The one seam for everything that waits on a person: message boxes, dialogs,
-// file and folder choosers, the clipboard and the beep. The program installs
-// the Qt form (or the automatic one when ZIR_DIALOGS=auto); tests install
-// ScriptedDialogs. Outside text is always shown as plain text.
+// file and folder choosers, the clipboard and the beep. The program sets its
+// Qt form (widgets/qtdialogs.h); tests install ScriptedDialogs. Until a form
+// is set, and always with ZIR_DIALOGS=auto, every dialog answers its default
+// button at once and its texts go to the log. Outside text is always shown
+// as plain text.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -41,8 +43,10 @@ public:
     virtual bool selectColor(const QString& prompt, std::uint32_t& rgb) = 0;
 
     static Dialogs& instance();
-    // nullptr puts the program's own form back.
+    // A test's seam; nullptr puts the program's own form back.
     static void install(Dialogs* dialogs);
+    // The program's own form, set once at start by the layer that has widgets.
+    static void setProgramForm(Dialogs* form);
 };
 
 // For tests: answers come from queues (the default button, "" or an empty

@@ -1,8 +1,11 @@
 #include "program/zirapplication.h"
 
 #include "app/reportfailures.h"
+#include "widgets/qtdialogs.h"
 
-ZirApplication::ZirApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ZirApplication::ZirApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    widgets::installQtDialogs();
+}
 
 bool ZirApplication::notify(QObject* receiver, QEvent* event) {
     return deliverReportingErrors([&] { return QApplication::notify(receiver, event); });
