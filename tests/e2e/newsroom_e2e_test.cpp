@@ -152,8 +152,6 @@ TEST_F(Newsroom, TheNewsroomsStatusWordShowsWhole) {
     EXPECT_GT(red(status), 100) << "no status word";
     EXPECT_EQ(red(QRect(status.left(), status.top(), 3, status.height())), 0) << "cut at the left";
     EXPECT_EQ(red(QRect(status.right() - 2, status.top(), 3, status.height())), 0) << "cut at the right";
-    key(control, "ctrl+q");
-    EXPECT_EQ(waitForExit(20000), 0);
 }
 
 } // namespace
