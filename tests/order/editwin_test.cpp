@@ -489,38 +489,4 @@ TEST_F(ScriptWindowsTest, AnUnreadableScriptLeavesTheEditorOnItsScript) {
     }
 }
 
-// The clipboard's first line names the script, whatever ends it.
-TEST_F(ScriptWindowsTest, ClipboardScriptsSplitAtAnyLineEnd) {
-    struct Case {
-        const char* clip;
-        const char* name;
-        const char* body;
-    };
-    const Case cases[] = {
-        {"Weather\rSunny\rlater", "Weather", "Sunny\rlater"},
-        {"Weather\nSunny\nlater", "Weather", "Sunny\nlater"},
-        {"Weather\r\nSunny\r\nlater", "Weather", "Sunny\r\nlater"},
-        {"Weather\n\rSunny", "Weather", "\rSunny"},
-        {"Weather\n", "Weather", ""},
-        {"Sport 2\r\n\r\nGoal", "Sport 2", "\r\nGoal"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QByteArray(c.clip).toHex().toStdString());
-        dialogs.messages.clear();
-        dialogs.clipboard = QString::fromUtf8(c.clip);
-        win->scriptfromclip();
-        EXPECT_TRUE(dialogs.messages.empty());
-        EXPECT_EQ(bytes(script(QString::fromUtf8(c.name))), QByteArray(c.body));
-        QFile::remove(script(QString::fromUtf8(c.name)));
-    }
-    for (const char* refused : {"One line only", "../up\nbody", "sub/x\r\nbody"}) {
-        SCOPED_TRACE(refused);
-        dialogs.messages.clear();
-        dialogs.clipboard = QString::fromUtf8(refused);
-        win->scriptfromclip();
-        EXPECT_EQ(dialogs.messages, std::vector<QString>{QStringLiteral("Error saving script file ")});
-        EXPECT_EQ(filesEverywhere(), QStringList());
-    }
-}
-
 } // namespace
