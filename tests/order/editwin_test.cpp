@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/filekind.h"
 #include "script/textencoding.h"
+#include "widgets/fittext.h"
 #include "widgets/listbox.h"
 
 #include <QDir>
@@ -101,6 +102,12 @@ TEST_F(ScriptWindowsTest, NewScriptOffersTheDefaultNameSelected) {
     EXPECT_EQ(askNameWin::instance(), dialog);
     EXPECT_EQ(dialog->myroot, outer.path());
     EXPECT_EQ(dialog->EditField1->selectedText(), QStringLiteral("My New Script"));
+}
+
+TEST_F(ScriptWindowsTest, EveryCaptionOfTheDialogAndTheEditorShowsWhole) {
+    win->New_bt_Action();
+    EXPECT_EQ(clippedCaptions(askNameWin::instance()), QStringList());
+    EXPECT_EQ(clippedCaptions(EditWin::instance()), QStringList());
 }
 
 TEST_F(ScriptWindowsTest, NewScriptCreatesOneBlankAndOpensTheEditor) {
