@@ -14,6 +14,7 @@ convert -size 48x36 xc:'#D8D8D8' -fill '#A0A0A0' -draw 'rectangle 0,0 47,5' \
 convert -size 60x60 xc:white -fill '#1E5AA8' -draw 'roundrectangle 2,2 57,57 10,10' \
   -fill white -stroke white -strokewidth 5 -draw 'line 16,16 44,16' -draw 'line 44,16 16,44' \
   -draw 'line 16,44 44,44' MacOSX_Universal_60px.png
-convert -size 240x160 gradient:'#102040-#000000' -fill white -stroke none \
-  -draw 'rectangle 20,118 220,121' -fill '#FFCC00' -draw 'polygon 214,50 214,90 190,70' \
-  -fill white -font "$(fc-match -f '%{file}' 'DejaVu Sans:bold')" -pointsize 30 -draw "text 22,84 'Prompter'" splashimage.png
+# The About box's image well is 135 x 200: the splash picture is drawn to fit it whole.
+convert -size 135x200 gradient:'#102040-#000000' -fill '#FFCC00' -stroke none -draw 'polygon 118,52 118,84 98,68' \
+  -fill white -font "$(fc-match -f '%{file}' 'DejaVu Sans:bold')" -pointsize 40 -draw "text 12,84 'ZIR'" \
+  -pointsize 22 -draw "text 12,124 'Prompter'" -draw 'rectangle 12,140 122,142' splashimage.png

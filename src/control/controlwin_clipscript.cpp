@@ -7,13 +7,17 @@
 #include "order/textfiles.h"
 #include "platform/dialogs.h"
 
+#include <QRegularExpression>
+
 void Controlwin::scriptfromclip() {
     const QString text = platform::Dialogs::instance().clipboardText();
     if (text.isEmpty())
         return;
-    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    // The first line may end as any program ends it: CR, LF or CR LF.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n?|\n"));
+    const QRegularExpressionMatch end = lineEnd.match(text);
     const QString failed = QStringLiteral("Error saving script file ");
-    if (cr < 0) {
+    if (!end.hasMatch()) {
         platform::Dialogs::instance().messageBox(failed);
         return;
     }
@@ -21,11 +25,11 @@ void Controlwin::scriptfromclip() {
         throw NilObjectException(QStringLiteral("No script folder"));
     // The name comes from another program: only a plain name inside the
     // script folder is written.
-    const FolderItem file = itemInFolder(Globals::curdir, text.left(cr));
+    const FolderItem file = itemInFolder(Globals::curdir, text.left(end.capturedStart()));
     if (file.isEmpty()) {
         platform::Dialogs::instance().messageBox(failed);
         return;
     }
-    writeTextFile(file, text.mid(cr + 1));
+    writeTextFile(file, text.mid(end.capturedEnd()));
     refreshdir();
 }

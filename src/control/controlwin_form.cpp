@@ -3,6 +3,7 @@
 #include "control/controlwin.h"
 
 #include "widgets/cgridsort.h"
+#include "widgets/fittext.h"
 #include "widgets/formcontrols.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTcpSocket>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -138,6 +140,9 @@ void Controlwin::CreateControls() {
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();
+    // Measured against this platform's font, not the one the form was laid
+    // out for: a caption too wide for its control gets smaller type.
+    fitCaptions(m_content);
 }
 
 // Controls 1 to 30.
@@ -367,7 +372,11 @@ void Controlwin::_CreateControls1() {
 
     curfile_dis = place(makeTextArea("curfile_dis", 24), m_content, 244, 21, 331, 61, "LT");
     curfile_dis->setReadOnly(true);
-    curfile_dis->setAlignment(Qt::AlignHCenter);
+    // Centred as a document default, which every text set later keeps; the
+    // alignment of a paragraph would go with the first text replaced.
+    QTextOption centred = curfile_dis->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    curfile_dis->document()->setDefaultTextOption(centred);
     curfile_dis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     curfile_dis->setTabChangesFocus(false);
     setBackground(curfile_dis, 0xF6FF00);

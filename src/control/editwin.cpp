@@ -2,12 +2,15 @@
 
 #include "control/controlwin.h"
 #include "order/textfiles.h"
+#include "platform/dialogs.h"
+#include "platform/regularfile.h"
 #include "widgets/windowgetter.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBlock>
 
 namespace {
 
@@ -94,9 +97,31 @@ void EditWin::PushButton2_Action() {
     close();
 }
 
+// Block by block: the text area's own plain text turns no-break spaces into
+// blanks, and its line ends are not the file's.
+std::optional<QByteArray> EditWin::storedText() const {
+    QStringList lines;
+    for (QTextBlock block = EditField1->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return script::storedScript(lines, m_format);
+}
+
 void EditWin::writescript() {
+    // A script shown read-only is never written, whatever calls this.
+    if (m_readOnly) {
+        close();
+        return;
+    }
+    const std::optional<QByteArray> bytes = storedText();
+    if (!bytes) {
+        // The window stays open with the text, so nothing typed is lost.
+        platform::Dialogs::instance().messageBox(
+            QStringLiteral("The script was not saved: its file is written in Mac Roman, which has no "
+                           "place for some of the characters in the text."));
+        return;
+    }
     // A failed write throws before the window closes, so the text stays.
-    writeTextFile(myfile, EditField1->toPlainText());
+    writeFileBytes(myfile, *bytes);
     Controlwin::instance()->refreshdir();
     close();
 }
@@ -104,7 +129,30 @@ void EditWin::writescript() {
 void EditWin::loadscript(const FolderItem& file) {
     if (file.isEmpty() || !QFileInfo::exists(file))
         return;
+    // Read before anything changes: a script that cannot be read leaves the
+    // editor on the one it had, and OK still writes that one.
+    const platform::FileRead read = platform::readRegularFile(file, kMaxTextFileBytes);
+    if (!read.ok) {
+        platform::Dialogs::instance().messageBox(QStringLiteral("Script \"%1\" was not opened: %2.")
+                                                     .arg(QFileInfo(file).fileName(), read.problem));
+        // An editor that had no script has nothing to show.
+        if (myfile.isEmpty())
+            close();
+        return;
+    }
     myfile = file;
-    EditField1->setPlainText(readTextFile(file));
+    m_format = script::editableScript(read.bytes);
+    EditField1->setPlainText(m_format.text);
     setWindowTitle(QFileInfo(file).fileName());
+    // What OK would write must be the file itself; where the text area or
+    // the encoding cannot give it back (mixed line ends, a character the text
+    // area takes for a line end), the script is only shown.
+    m_readOnly = storedText() != std::optional<QByteArray>(read.bytes);
+    EditField1->setReadOnly(m_readOnly);
+    PushButton1->setEnabled(!m_readOnly);
+    if (m_readOnly)
+        platform::Dialogs::instance().messageBox(
+            QStringLiteral("Script \"%1\" is shown read-only: saving it here would change it, as it mixes "
+                           "kinds of line ends or holds characters the editor cannot keep.")
+                .arg(QFileInfo(file).fileName()));
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The script editor: one script file's whole text in a plain text area,
-// written back unchanged by OK. It exists at most once; closing it ends it.
+// written back by OK in the encoding and with the line ends the file had. A
+// file it could not write back as it was is shown read-only. It exists at
+// most once; closing it ends it.
 
 #include "app/basictypes.h"
+#include "script/editablescript.h"
 
 #include <QWidget>
 
@@ -28,6 +31,9 @@ public:
     void writescript();
     void loadscript(const FolderItem& file);
 
+    // True while the script is shown only: OK would change it.
+    bool readOnly() const { return m_readOnly; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -36,4 +42,10 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
+    // The text area's lines as the file stores them, or nothing.
+    std::optional<QByteArray> storedText() const;
+
+    // How myfile keeps its text.
+    script::EditableScript m_format;
+    bool m_readOnly = false;
 };

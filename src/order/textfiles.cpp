@@ -8,6 +8,10 @@
 #include <QSaveFile>
 
 void writeTextFile(const FolderItem& file, const QString& text) {
+    writeFileBytes(file, text.toUtf8());
+}
+
+void writeFileBytes(const FolderItem& file, const QByteArray& bytes) {
     if (file.isEmpty())
         throw NilObjectException(QStringLiteral("No file to write"));
     QSaveFile out(file);
@@ -15,7 +19,7 @@ void writeTextFile(const FolderItem& file, const QString& text) {
         throw RuntimeException(QStringLiteral("Cannot create file ") + file + QStringLiteral(": ") +
                                    out.errorString(),
                                int(out.error()));
-    out.write(text.toUtf8());
+    out.write(bytes);
     const QString failure = commitWhole(out);
     if (!failure.isEmpty())
         throw RuntimeException(QStringLiteral("Cannot write file ") + file + QStringLiteral(": ") + failure,

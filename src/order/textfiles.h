@@ -15,4 +15,6 @@
 inline constexpr qint64 kMaxTextFileBytes = script::kMaxScriptBytes;
 
 void writeTextFile(const FolderItem& file, const QString& text);
+// The bytes exactly, replacing the file atomically as writeTextFile does.
+void writeFileBytes(const FolderItem& file, const QByteArray& bytes);
 QString readTextFile(const FolderItem& file);

@@ -9,6 +9,7 @@
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
 #include "prompter/speedchange.h"
+#include "widgets/fittext.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -49,6 +50,9 @@ Prefswin::Prefswin() : QWidget(nullptr) {
     CreateControls();
     openControls();
     Event_Open();
+    // A caption too wide for its control in this platform's font gets
+    // smaller type instead of being cut off.
+    fitCaptions(this);
     // Connected last: loading the form runs no handler.
     connectHandlers();
 }

@@ -54,6 +54,16 @@ void Prefswin::fillFonts() {
             families[i].compare(Globals::mydivfontname, Qt::CaseInsensitive) == 0)
             DividerFontPop->setCurrentIndex(i);
     }
+    // A stored font that is not installed is still the setting (the renderer
+    // falls back by itself): it gets a row of its own at the top, so the box
+    // shows what is set and OK stores it back unchanged.
+    for (auto [popup, stored] :
+         {std::pair{FontPop, Globals::myfontname}, std::pair{DividerFontPop, Globals::mydivfontname}}) {
+        if (popup->currentIndex() >= 0 || stored.isEmpty())
+            continue;
+        popup->insertItem(0, stored);
+        popup->setCurrentIndex(0);
+    }
 }
 
 void Prefswin::showMonitorColumns() {

@@ -1,6 +1,7 @@
 #include "program/splashwin.h"
 
 #include "platform/clock.h"
+#include "widgets/label.h"
 #include "widgets/windowgetter.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,11 @@ namespace {
 
 WindowGetter<Splashwin> g_about;
 
-QLabel* whiteLabel(QWidget* parent, const QRect& where, int pointSize, bool wrap) {
-    auto* label = new QLabel(parent);
+// Sizes are in pixels, as the form was laid out where a point is a pixel;
+// a text too large for its label still shows whole in smaller type (Label).
+QLabel* whiteLabel(QWidget* parent, const QRect& where, int pixelSize, bool wrap) {
+    auto* label = new Label(parent);
     label->setGeometry(where);
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(wrap);
     QPalette pal = label->palette();
@@ -24,7 +26,7 @@ QLabel* whiteLabel(QWidget* parent, const QRect& where, int pointSize, bool wrap
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
     label->setPalette(pal);
     QFont font = label->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixelSize);
     label->setFont(font);
     return label;
 }
@@ -46,10 +48,15 @@ Splashwin::Splashwin()
     ImageWell1 = new QLabel(this);
     ImageWell1->setGeometry(24, 15, 135, 200);
     ImageWell1->setAlignment(Qt::AlignCenter);
-    ImageWell1->setPixmap(QPixmap(QStringLiteral(":/about/splashimage.png")));
+    // The picture is drawn for the well; one larger is shown whole, smaller.
+    QPixmap splash(QStringLiteral(":/about/splashimage.png"));
+    if (splash.width() > ImageWell1->width() || splash.height() > ImageWell1->height())
+        splash = splash.scaled(ImageWell1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ImageWell1->setPixmap(splash);
 
     StaticText1 = whiteLabel(this, QRect(196, 30, 202, 45), 24, false);
-    QFont title(QStringLiteral("Arial"), 24);
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(24);
     StaticText1->setFont(title);
     StaticText1->setText(QStringLiteral("ZIR-Prompter"));
 
@@ -74,17 +81,16 @@ Splashwin::Splashwin()
 }
 
 QString Splashwin::notice(int year) {
-    return QStringLiteral("ZIR-Prompter, the newsroom teleprompter.\n"
-                          "Copyright %1 the ZIR Prompter developers. All rights reserved.\n"
-                          "Web: https://zir-prompter.example.org\n"
-                          "E-mail: support@zir-prompter.example.org")
+    return QStringLiteral("ZIR-Prompter newsroom teleprompter\n"
+                          "Copyright %1 the ZIR Prompter developers\n"
+                          "Web: https://zir.example.org\n"
+                          "Mail: help@zir.example.org")
         .arg(year);
 }
 
 QString Splashwin::trademarkNotice() {
     return QStringLiteral("Linux is the registered trademark of Linus Torvalds in the U.S. ") +
-           QLatin1Char('\n') +
-           QStringLiteral("and other countries. Qt is a trademark of The Qt Company Ltd. ");
+           QLatin1Char('\n') + QStringLiteral("and other countries. ");
 }
 
 void Splashwin::StaticText2_Open() {

@@ -28,7 +28,7 @@ Decision decide(int seconds, int delay, int lastdelay) {
     // The longest delay already gives too short a pass and nothing slower
     // has been seen: halving from here only runs faster, for ever.
     if (seconds < 9 && delay >= kLongestDelay && lastdelay == 0)
-        return {Outcome::GaveUp, delay, lastdelay};
+        return {Outcome::FieldTooShort, delay, lastdelay};
     if (delay == 0)
         return {Outcome::NextPass, kLongestDelay, 0};
     if (seconds < 9)
@@ -53,6 +53,19 @@ void giveUp() {
     platform::Dialogs::instance().ask(dialog);
 }
 
+// Not the machine's fault: the prompt field is too short for a pass to last
+// 9 seconds even at the longest delay, so the slow-machine advice is wrong.
+void fieldTooShort() {
+    platform::DialogSpec dialog;
+    dialog.title = QStringLiteral("Prompt field too short to calibrate");
+    dialog.message = QStringLiteral("Problem:  Even at the longest delay a calibration pass took less than 9 "
+                                    "seconds, because the prompt field is too short to time.");
+    dialog.explanation =
+        QStringLiteral("Make the prompt field taller (Preferences, Display, Prompt Field "
+                       "Position, Height) and calibrate again. The speed table is unchanged.");
+    platform::Dialogs::instance().ask(dialog);
+}
+
 } // namespace
 
 bool endpass() {
@@ -68,9 +81,12 @@ bool endpass() {
         platform::Dialogs::instance().messageBox(QStringLiteral("Calibration Finished."));
         return false;
     }
-    if (d.outcome == Outcome::GaveUp) {
+    if (d.outcome == Outcome::GaveUp || d.outcome == Outcome::FieldTooShort) {
         amcalibrating = false;
-        giveUp();
+        if (d.outcome == Outcome::GaveUp)
+            giveUp();
+        else
+            fieldTooShort();
         return false;
     }
     calibrationdelay = d.delay;
@@ -93,7 +109,9 @@ QImage testpicture(int width, int height) {
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 0, 0), 100));
+    // The outline is the pen's ordinary width: a hundred-pixel pen would
+    // paint most of a small field red.
+    p.setPen(QPen(QColor(255, 0, 0)));
     p.setBrush(QColor(255, 255, 0));
     p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(width, 0), QPointF(width / 2.0, 2.0 * height)}));
     return picture;

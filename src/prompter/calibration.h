@@ -8,7 +8,9 @@
 
 namespace calibration {
 
-enum class Outcome { Finished, GaveUp, NextPass };
+// GaveUp: the machine scrolls too slowly even without a delay; FieldTooShort:
+// even the longest delay ends a pass too soon, so no delay gives 9 seconds.
+enum class Outcome { Finished, GaveUp, FieldTooShort, NextPass };
 
 struct Decision {
     Outcome outcome = Outcome::NextPass;
@@ -26,7 +28,7 @@ Decision decide(int seconds, int delay, int lastdelay);
 // Returns true when a further pass starts over the same picture.
 bool endpass();
 
-// The test picture: a yellow triangle with a red border, width x 2*height.
+// The test picture: a yellow triangle with a thin red border, width x 2*height.
 QImage testpicture(int width, int height);
 
 } // namespace calibration

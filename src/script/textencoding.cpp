@@ -1,6 +1,7 @@
 #include "script/textencoding.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace script {
@@ -32,13 +33,49 @@ QString fromMacRoman(const QByteArray& bytes) {
     return out;
 }
 
-QString decodeScriptBytes(const QByteArray& bytes) {
+std::optional<QByteArray> toMacRoman(const QString& text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* dst = out.data();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            *dst++ = char(c.unicode());
+            continue;
+        }
+        const auto* found = std::find(kMacRomanHigh.begin(), kMacRomanHigh.end(), c.unicode());
+        if (found == kMacRomanHigh.end())
+            return std::nullopt;
+        *dst++ = char(0x80 + (found - kMacRomanHigh.begin()));
+    }
+    return out;
+}
+
+DecodedScript decodeScriptFile(const QByteArray& bytes) {
     // The decoder drops a leading byte-order mark by default.
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
-        return text;
-    return fromMacRoman(bytes);
+        return {std::move(text), {ScriptEncoding::Kind::Utf8, bytes.startsWith("\xEF\xBB\xBF")}};
+    return {fromMacRoman(bytes), {ScriptEncoding::Kind::MacRoman, false}};
+}
+
+QString decodeScriptBytes(const QByteArray& bytes) {
+    return decodeScriptFile(bytes).text;
+}
+
+std::optional<QByteArray> encodeScriptText(const QString& text, const ScriptEncoding& encoding) {
+    if (encoding.kind == ScriptEncoding::Kind::MacRoman)
+        return toMacRoman(text);
+    // A lone surrogate has no UTF-8 form (it would come out as '?').
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return std::nullopt;
+    }
+    QByteArray out = encoding.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    out += text.toUtf8();
+    return out;
 }
 
 } // namespace script

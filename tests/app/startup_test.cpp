@@ -7,11 +7,13 @@
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
 #include "script/bufferrender.h"
+#include "widgets/fittext.h"
 #include "widgets/label.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -266,6 +268,13 @@ TEST(AboutBox, NoticeCarriesTheCurrentYearAndTitleTheVersion) {
     EXPECT_TRUE(about->StaticText5->text().contains(QStringLiteral("Linux")));
     EXPECT_FALSE(about->StaticText5->text().contains(QStringLiteral("Mac")));
     EXPECT_EQ(Splashwin::instance(), about) << "a second About brings the same window forward";
+    // Every text shows whole, the longest date of the year included, and so
+    // does the picture in its well.
+    EXPECT_EQ(clippedCaptions(about), QStringList());
+    about->StaticText3->setText(QLocale().toString(QDate(2026, 9, 30), QLocale::LongFormat));
+    EXPECT_EQ(clippedCaptions(about), QStringList());
+    EXPECT_LE(about->ImageWell1->pixmap().width(), about->ImageWell1->width());
+    EXPECT_LE(about->ImageWell1->pixmap().height(), about->ImageWell1->height());
 
     about->show();
     QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(200, 300));

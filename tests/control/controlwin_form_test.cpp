@@ -3,6 +3,7 @@
 #include "controlwin_fixture.h"
 
 #include "widgets/cgridsort.h"
+#include "widgets/fittext.h"
 #include "widgets/formcontrols.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
@@ -225,4 +226,25 @@ TEST_F(ControlwinTest, EveryBevelCaptionFitsItsButton) {
     const FittedCaption addAtEnd =
         fitCaption(win->BevelButton5->text(), win->BevelButton5->font(), {106, 36});
     EXPECT_EQ(addAtEnd.font.pixelSize(), 11) << "a 40-high button wraps rather than shrinking the type";
+}
+
+// Every caption, measured against its control in the platform's font, shows
+// whole; the form's own type size stays the control's font.
+TEST_F(ControlwinTest, EveryCaptionShowsWhole) {
+    // The measure sees what the form's size would cut off.
+    const CaptionRoom system = captionRoom(win->syscntrl_cb);
+    EXPECT_FALSE(textFits(win->syscntrl_cb->font(), system.text, system.box, false))
+        << "the check box fits without help: this test no longer shows the fitting";
+    EXPECT_EQ(win->syscntrl_cb->font().pixelSize(), 10);
+    EXPECT_LT(system.font.pixelSize(), 10);
+
+    EXPECT_EQ(clippedCaptions(win), QStringList());
+    // Display names from the newsroom's dictionary are wider than the form's.
+    for (const char* word : {"Stopped & ready", "Paused", "Running", "On air - Late Bulletin"}) {
+        win->Statustext->setText(QString::fromUtf8(word));
+        EXPECT_EQ(clippedCaptions(win), QStringList()) << word;
+    }
+    EXPECT_LT(win->Statustext->shownFont().pixelSize(), 20);
+    win->Statustext->setText(QStringLiteral("Paused"));
+    EXPECT_EQ(win->Statustext->shownFont(), win->Statustext->font()) << "a word that fits keeps its type";
 }

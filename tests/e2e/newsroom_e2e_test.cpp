@@ -127,4 +127,31 @@ TEST_F(Newsroom, DatabaseModeListsScriptsAndPlaysThemFromTheDatabase) {
     EXPECT_EQ(logCount("Dialog: Error loading script from database"), 0);
 }
 
+// The newsroom's own word for "Stopped" ("Stopped & ready") is wider than the
+// status label: it shows whole, in smaller type, and keeps clear of the
+// label's edges.
+TEST_F(Newsroom, TheNewsroomsStatusWordShowsWhole) {
+    start("Database");
+    clickForm(7 + 80, 143 + 11); // "Start Prompting" with an empty order
+    ASSERT_TRUE(
+        waitForLog("Dialog: Please add scripts to your Prompting Order list before trying to prompt."));
+    pause(500);
+    const QImage image = shot("stopped-and-ready");
+    const QRect g = geometry(control);
+    // The status label: 129 x 26 at (11, 0) of the form.
+    const QRect status(g.x() + 11, g.y() + formTop, 129, 26);
+    auto red = [&](const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += qRed(p) > 160 && qGreen(p) < 110 && qBlue(p) < 110 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(red(status), 100) << "no status word";
+    EXPECT_EQ(red(QRect(status.left(), status.top(), 3, status.height())), 0) << "cut at the left";
+    EXPECT_EQ(red(QRect(status.right() - 2, status.top(), 3, status.height())), 0) << "cut at the right";
+}
+
 } // namespace

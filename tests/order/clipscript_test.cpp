@@ -54,10 +54,17 @@ TEST_F(ClipScriptTest, TheFirstLineNamesTheScriptAndTheRestIsItsText) {
     };
     const Case cases[] = {
         {"name and text", "Intro\rGood evening", {{"scripts/Intro", "Good evening"}}, {}},
-        {"CR LF keeps the LF", "Intro\r\nGood evening", {{"scripts/Intro", "\nGood evening"}}, {}},
-        {"only the first CR splits", "A b\rone\rtwo", {{"scripts/A b", "one\rtwo"}}, {}},
+        // The first line ends as the sending program ends it: CR, LF or CR LF.
+        {"LF", "Intro\nGood evening", {{"scripts/Intro", "Good evening"}}, {}},
+        {"CR LF", "Intro\r\nGood evening", {{"scripts/Intro", "Good evening"}}, {}},
+        {"LF then CR", "Intro\n\rGood evening", {{"scripts/Intro", "\rGood evening"}}, {}},
+        {"only the first line end splits", "A b\rone\rtwo", {{"scripts/A b", "one\rtwo"}}, {}},
+        {"the text keeps its own line ends", "A b\r\none\r\ntwo\n", {{"scripts/A b", "one\r\ntwo\n"}}, {}},
         {"empty text", "Intro\r", {{"scripts/Intro", ""}}, {}},
-        {"no CR", "Intro\nGood evening", {}, {kFailed}},
+        {"empty text after LF", "Intro\n", {{"scripts/Intro", ""}}, {}},
+        {"no line end", "Intro Good evening", {}, {kFailed}},
+        {"empty name before LF", "\nGood evening", {}, {kFailed}},
+        {"name leading out before LF", "../x\nGood evening", {}, {kFailed}},
         {"empty clipboard", "", {}, {}},
         {"empty name", "\rGood evening", {}, {kFailed}},
         {"name leading out", "../x\rGood evening", {}, {kFailed}},

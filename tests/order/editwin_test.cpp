@@ -8,6 +8,8 @@
 #include "filesizelimit.h"
 #include "platform/dialogs.h"
 #include "platform/filekind.h"
+#include "script/textencoding.h"
+#include "widgets/fittext.h"
 #include "widgets/listbox.h"
 
 #include <QDir>
@@ -18,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +102,12 @@ TEST_F(ScriptWindowsTest, NewScriptOffersTheDefaultNameSelected) {
     EXPECT_EQ(askNameWin::instance(), dialog);
     EXPECT_EQ(dialog->myroot, outer.path());
     EXPECT_EQ(dialog->EditField1->selectedText(), QStringLiteral("My New Script"));
+}
+
+TEST_F(ScriptWindowsTest, EveryCaptionOfTheDialogAndTheEditorShowsWhole) {
+    win->New_bt_Action();
+    EXPECT_EQ(clippedCaptions(askNameWin::instance()), QStringList());
+    EXPECT_EQ(clippedCaptions(EditWin::instance()), QStringList());
 }
 
 TEST_F(ScriptWindowsTest, NewScriptCreatesOneBlankAndOpensTheEditor) {
@@ -316,6 +326,173 @@ TEST_F(ScriptWindowsTest, TheMacTypeDecidesWhetherTheEditorOpens) {
         }
         closeAndDelete(EditWin::exists() ? EditWin::instance() : nullptr);
         QFile::remove(file);
+    }
+}
+
+// Opening a script and pressing OK without an edit leaves it byte for byte
+// as it was, whatever its encoding and line ends; the text shown is what the
+// loader puts on air.
+TEST_F(ScriptWindowsTest, OkWithoutAnEditLeavesEveryEncodingByteForByte) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"mac roman, CR", QByteArray("Caf\x8E cr\x8Fme\r\xD2quoted\xD3\xCAnbsp\r"),
+         QString::fromUtf8("Café crème\n“quoted”\u00A0nbsp\n")},
+        // Latin-1 bytes are no UTF-8, so they read as Mac Roman, as on air.
+        {"latin-1, LF", QByteArray("Caf\xE9 cr\xE8me\nend"), script::fromMacRoman("Caf\xE9 cr\xE8me\nend")},
+        {"utf-8, CR LF", QString::fromUtf8("Café crème\r\n√ € 日本\r\n").toUtf8(),
+         QString::fromUtf8("Café crème\n√ € 日本\n")},
+        {"utf-8 with a mark", QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Grüße\u2028x").toUtf8(),
+         QString::fromUtf8("Grüße\u2028x")},
+        {"new script", QByteArray(" "), QStringLiteral(" ")},
+        {"empty", QByteArray(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = script(QString::fromLatin1(c.name));
+        write(file, c.bytes);
+        dialogs.messages.clear();
+        EditWin* editor = EditWin::instance();
+        editor->show();
+        editor->loadscript(file);
+        // The text area's plain text shows no-break spaces and line
+        // separators as blanks and line ends.
+        EXPECT_EQ(editor->EditField1->toPlainText(), QString(c.shown)
+                                                         .replace(QChar(0x00A0), QLatin1Char(' '))
+                                                         .replace(QChar(0x2028), QLatin1Char('\n')));
+        EXPECT_FALSE(editor->readOnly());
+        EXPECT_TRUE(editor->PushButton1->isEnabled());
+        editor->PushButton1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(EditWin::exists());
+        EXPECT_EQ(bytes(file), c.bytes);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
+TEST_F(ScriptWindowsTest, EditsAreWrittenInTheFilesEncodingAndLineEnd) {
+    const QString file = script(QStringLiteral("Mac"));
+    write(file, QByteArray("Caf\x8E\rcr\x8Fme"));
+    EditWin* editor = EditWin::instance();
+    editor->show();
+    editor->loadscript(file);
+    editor->EditField1->moveCursor(QTextCursor::End);
+    editor->EditField1->insertPlainText(QString::fromUtf8("\nà bientôt"));
+    editor->PushButton1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(bytes(file), QByteArray("Caf\x8E\rcr\x8Fme\r\x88 bient\x99t"));
+
+    // A character Mac Roman has no place for is refused; the text stays.
+    editor = EditWin::instance();
+    editor->show();
+    editor->loadscript(file);
+    editor->EditField1->moveCursor(QTextCursor::End);
+    editor->EditField1->insertPlainText(QString::fromUtf8(" Łódź"));
+    editor->PushButton1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(EditWin::exists());
+    EXPECT_TRUE(editor->EditField1->toPlainText().endsWith(QString::fromUtf8("Łódź")));
+    EXPECT_EQ(bytes(file), QByteArray("Caf\x8E\rcr\x8Fme\r\x88 bient\x99t"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The script was not saved")));
+}
+
+// A file the editor cannot give back as it was is shown, never written.
+TEST_F(ScriptWindowsTest, AFileTheEditorCannotKeepOpensReadOnly) {
+    const QByteArray cases[] = {
+        QByteArray("one\rtwo\nthree"),                      // mixed line ends
+        QByteArray("one\r\ntwo\rthree"),                    // CR LF with a lone CR
+        QString::fromUtf8("para\u2029graph").toUtf8(),      // a paragraph mark
+        QByteArray("Caf\xC3\xA9 et ") + QByteArray("\xFF"), // no UTF-8: Mac Roman, kept
+    };
+    for (const QByteArray& original : cases) {
+        SCOPED_TRACE(original.toHex().toStdString());
+        const QString file = script(QStringLiteral("Odd"));
+        write(file, original);
+        dialogs.messages.clear();
+        EditWin* editor = EditWin::instance();
+        editor->show();
+        editor->loadscript(file);
+        const bool keepable = original.endsWith("\xFF");
+        EXPECT_EQ(editor->readOnly(), !keepable);
+        EXPECT_EQ(editor->EditField1->isReadOnly(), !keepable);
+        EXPECT_EQ(editor->PushButton1->isEnabled(), keepable);
+        EXPECT_EQ(dialogs.messages.size(), keepable ? 0u : 1u);
+        if (!keepable && !dialogs.messages.empty()) {
+            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("read-only")));
+        }
+        // The next script opened in the same editor is editable again.
+        write(script(QStringLiteral("Plain")), "plain");
+        editor->loadscript(script(QStringLiteral("Plain")));
+        EXPECT_FALSE(editor->readOnly());
+        EXPECT_FALSE(editor->EditField1->isReadOnly());
+        EXPECT_TRUE(editor->PushButton1->isEnabled());
+
+        editor->loadscript(file);
+        editor->EditField1->setPlainText(QStringLiteral("typed over"));
+        editor->writescript();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(EditWin::exists());
+        EXPECT_EQ(bytes(file), keepable ? QByteArray("typed over") : original);
+    }
+}
+
+// A script that cannot be read leaves the editor on the script it had, and
+// OK then saves that script's edits, never the unreadable file.
+TEST_F(ScriptWindowsTest, AnUnreadableScriptLeavesTheEditorOnItsScript) {
+    const QString huge = script(QStringLiteral("Huge"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(33) << 20)); // sparse: costs no disk
+    }
+    const QString fifo = script(QStringLiteral("Pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = script(QStringLiteral("Folder"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    std::vector<QString> unreadable = {huge, fifo, folder};
+    const QString locked = script(QStringLiteral("Locked"));
+    write(locked, "secret");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    if (::geteuid() != 0) // root reads it all the same
+        unreadable.push_back(locked);
+
+    const QString first = script(QStringLiteral("First"));
+    for (const QString& bad : unreadable) {
+        SCOPED_TRACE(bad.toStdString());
+        write(first, "first text");
+        dialogs.messages.clear();
+        EditWin* editor = EditWin::instance();
+        editor->show();
+        editor->loadscript(first);
+        editor->EditField1->moveCursor(QTextCursor::End);
+        editor->EditField1->insertPlainText(QStringLiteral(" edited"));
+
+        openForEditing(bad);
+        ASSERT_TRUE(EditWin::exists());
+        EXPECT_EQ(editor->myfile, first);
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("First"));
+        EXPECT_EQ(editor->EditField1->toPlainText(), QStringLiteral("first text edited"));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Script \"") + QFileInfo(bad).fileName() +
+                                                   QStringLiteral("\" was not opened: ")))
+            << dialogs.messages[0].toStdString();
+
+        editor->PushButton1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(bytes(first), QByteArray("first text edited"));
+        EXPECT_EQ(QFileInfo(huge).size(), qint64(33) << 20);
+        EXPECT_EQ(bytes(locked), QByteArray("secret"));
+
+        // An editor that had no script yet closes instead of standing empty.
+        dialogs.messages.clear();
+        openForEditing(bad);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(EditWin::exists());
+        EXPECT_EQ(dialogs.messages.size(), 1u);
     }
 }
 

@@ -8,9 +8,11 @@
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
 #include "screens/initscreens.h"
+#include "widgets/fittext.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +224,28 @@ TEST_F(PrefswinTest, PendingFontAndSizeDieWithCancel) {
     ASSERT_TRUE(win->setprefs());
     EXPECT_EQ(store.valueOf("FontType"), "<not set>");
     EXPECT_EQ(store.valueOf("FontSize"), "36");
+}
+
+// A stored font that is not installed shows by name and is kept by OK;
+// an installed one is selected among the families as before.
+TEST_F(PrefswinTest, FontBoxesShowAStoredFontThatIsNotInstalled) {
+    const QString installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(installed.isEmpty());
+    Globals::myfontname = "No Such Font Geneva";
+    Globals::mydivfontname = installed.toUpper();
+    Prefswin* win = Prefswin::instance();
+    EXPECT_EQ(win->FontPop->currentText(), "No Such Font Geneva");
+    EXPECT_EQ(win->FontPop->count(), QFontDatabase::families().size() + 1);
+    EXPECT_EQ(win->DividerFontPop->currentText(), installed);
+    EXPECT_EQ(win->DividerFontPop->count(), QFontDatabase::families().size());
+    ASSERT_TRUE(win->setprefs());
+    EXPECT_EQ(store.valueOf("FontType"), "<not set>") << "nothing picked, nothing stored";
+    EXPECT_EQ(Globals::myfontname, "No Such Font Geneva");
+}
+
+// Every caption of every tab, measured in the platform's font, shows whole.
+TEST_F(PrefswinTest, EveryCaptionShowsWhole) {
+    EXPECT_EQ(clippedCaptions(Prefswin::instance()), QStringList());
 }
 
 TEST_F(PrefswinTest, PositionEditorsMoveTheFieldLiveAndDefaultResetsIt) {

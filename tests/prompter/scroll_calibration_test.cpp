@@ -100,6 +100,19 @@ TEST_F(Calibration, FirstPassOfTenSecondsGivesUpAndKeepsTheTable) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A field too short to time is no slow machine: the give-up says so.
+TEST_F(Calibration, AFieldTooShortToTimeSaysSoAndKeepsTheTable) {
+    EXPECT_TRUE(passOf(3)); // no delay: next at the longest
+    EXPECT_EQ(Globals::calibrationdelay, 500);
+    EXPECT_FALSE(passOf(3)); // the longest delay is still too fast
+    EXPECT_FALSE(Globals::amcalibrating || Globals::mygoing || Globals::myrunning);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Prompt field too short to calibrate"));
+    EXPECT_TRUE(dialogs.asked[0].message.contains(QStringLiteral("too short to time")));
+    EXPECT_FALSE(dialogs.asked[0].explanation.contains(QStringLiteral("resolution")));
+    EXPECT_EQ(Globals::mydelays, QStringLiteral("9,9,9"));
+}
+
 TEST(CalibrationSearch, Decisions) {
     struct Case {
         int seconds, delay, last;
@@ -112,7 +125,7 @@ TEST(CalibrationSearch, Decisions) {
         {3, 0, 250, Outcome::NextPass, 500, 0},
         // Even the longest delay finishes a pass too soon: the field is too
         // short to calibrate on, and the search gives up instead of cycling.
-        {3, 500, 0, Outcome::GaveUp, 500, 0},
+        {3, 500, 0, Outcome::FieldTooShort, 500, 0},
         {3, 250, 500, Outcome::NextPass, 375, 500},
         {11, 125, 250, Outcome::NextPass, 62, 125}, // a slow pass halves even below a fast delay
     };
@@ -141,5 +154,7 @@ TEST(CalibrationPicture, TriangleOnADoubleHeightPicture) {
     const QImage p = calibration::testpicture(540, 430);
     EXPECT_EQ(p.size(), QSize(540, 860));
     EXPECT_EQ(p.pixel(270, 200), qRgb(255, 255, 0)) << "inside the triangle";
-    EXPECT_EQ(p.pixel(270, 1), qRgb(255, 0, 0)) << "on the top border";
+    EXPECT_EQ(qRed(p.pixel(270, 0)), 255) << "on the top border";
+    EXPECT_EQ(p.pixel(270, 3), qRgb(255, 255, 0)) << "the border is one thin line";
+    EXPECT_EQ(p.pixel(5, 400), qRgb(255, 255, 255)) << "outside the triangle";
 }
