@@ -8,10 +8,42 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
 namespace {
+
+class ClosedBox : public OpenBox {
+public:
+    bool isOpen() const override { return false; }
+    void setText(const QString&) override {}
+};
+
+// A box of its own window: it does not take the keys from the other windows,
+// so the operator can go on working while it is shown.
+class QtOpenBox : public OpenBox {
+public:
+    explicit QtOpenBox(const QString& text) : m_box(new QMessageBox) {
+        m_box->setAttribute(Qt::WA_DeleteOnClose);
+        m_box->setWindowModality(Qt::NonModal);
+        m_box->setTextFormat(Qt::PlainText);
+        m_box->setText(text);
+        m_box->show();
+    }
+    ~QtOpenBox() override {
+        if (m_box)
+            m_box->close();
+    }
+    bool isOpen() const override { return m_box && m_box->isVisible(); }
+    void setText(const QString& text) override {
+        if (m_box)
+            m_box->setText(text);
+    }
+
+private:
+    QPointer<QMessageBox> m_box;
+};
 
 class QtDialogs : public Dialogs {
 public:
@@ -20,6 +52,10 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setText(text);
         box.exec();
+    }
+
+    std::shared_ptr<OpenBox> openBox(const QString& text) override {
+        return std::make_shared<QtOpenBox>(text);
     }
 
     int ask(const DialogSpec& dialog) override {
@@ -79,6 +115,7 @@ public:
 class AutoDialogs : public QtDialogs {
 public:
     void messageBox(const QString& text) override { systemLog(QStringLiteral("Dialog: ") + text); }
+    std::shared_ptr<OpenBox> openBox(const QString& text) override { return Dialogs::openBox(text); }
     int ask(const DialogSpec& dialog) override {
         systemLog(QStringLiteral("Dialog: ") + dialog.title + QLatin1String(" | ") + dialog.message +
                   QLatin1String(" | ") + dialog.explanation);
@@ -102,6 +139,11 @@ Dialogs& programDialogs() {
 }
 
 } // namespace
+
+std::shared_ptr<OpenBox> Dialogs::openBox(const QString& text) {
+    messageBox(text);
+    return std::make_shared<ClosedBox>();
+}
 
 Dialogs& Dialogs::instance() {
     return g_installed ? *g_installed : programDialogs();

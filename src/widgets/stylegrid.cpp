@@ -7,6 +7,9 @@
 
 namespace {
 
+// The most characters of a cell's text that are shown.
+constexpr qsizetype kShownLength = 1000;
+
 // Each cell keeps its style, picture and indents with its text, so a row
 // exchange moves them all together.
 class GridItem : public QTableWidgetItem {
@@ -20,6 +23,15 @@ public:
             return QColor::fromRgb(style->TextColor);
         if (role == Qt::DecorationRole && picture)
             return picture->Picture;
+        if (role == Qt::DisplayRole) {
+            // A cell shows one line a few hundred pixels wide; laying out a
+            // text of megabytes for it at every paint would hold up the event
+            // loop. The cell keeps its whole text (CellText).
+            const QVariant value = QTableWidgetItem::data(role);
+            if (value.typeId() == QMetaType::QString && value.toString().size() > kShownLength)
+                return value.toString().left(kShownLength);
+            return value;
+        }
         return QTableWidgetItem::data(role);
     }
     std::shared_ptr<StyleGridStyle> style;
@@ -108,7 +120,8 @@ void StyleGrid::SwapRows(int a, int b) {
 
 QString StyleGrid::CellText(int column, int row) const {
     const QTableWidgetItem* it = readItem(column, row);
-    return it ? it->text() : QString();
+    // Edit and display share the text; only the display is shortened.
+    return it ? it->data(Qt::EditRole).toString() : QString();
 }
 
 void StyleGrid::setCellText(int column, int row, const QString& text) {
