@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -91,7 +92,10 @@ void RelayLink::dropLink() {
 void RelayLink::takeBytes() {
     // A long buffer is worked off first; the socket holds the rest back.
     while (m_buffer.size() < kReadWhileBelow && relaysock->bytesAvailable() > 0) {
-        const QByteArray bytes = relaysock->read(kReadWhileBelow - m_buffer.size());
+        // Only what is there: a read of the whole room would allocate it
+        // every time, for a line of a few bytes.
+        const QByteArray bytes =
+            relaysock->read(std::min<qint64>(relaysock->bytesAvailable(), kReadWhileBelow - m_buffer.size()));
         if (bytes.isEmpty())
             return;
         const RelayAppendReport report = m_buffer.append(bytes);

@@ -22,7 +22,7 @@ public:
         if (role == Qt::ForegroundRole && style)
             return QColor::fromRgb(style->TextColor);
         if (role == Qt::DecorationRole && picture)
-            return picture->Picture;
+            return picture->icon();
         if (role == Qt::DisplayRole) {
             // A cell shows one line a few hundred pixels wide; laying out a
             // text of megabytes for it at every paint would hold up the event
@@ -57,6 +57,14 @@ const GridItem* asGridItem(const QTableWidgetItem* item) {
 constexpr int kFactoryRole = Qt::UserRole + 7;
 
 } // namespace
+
+const QIcon& StyleGridPicture::icon() const {
+    if (m_icon.isNull() || m_iconOf != Picture.cacheKey()) {
+        m_icon = Picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(Picture));
+        m_iconOf = Picture.cacheKey();
+    }
+    return m_icon;
+}
 
 StyleGrid::StyleGrid(QWidget* parent)
     : QTableWidget(parent), m_defaultStyle(std::make_shared<StyleGridStyle>()) {
