@@ -31,10 +31,9 @@ public:
         m_box->setText(text);
         m_box->show();
     }
-    ~QtOpenBox() override {
-        if (m_box)
-            m_box->close();
-    }
+    // The box goes with its handle (its owner went), at once: a deferred
+    // delete might never run when the program is ending.
+    ~QtOpenBox() override { delete m_box.data(); }
     bool isOpen() const override { return m_box && m_box->isVisible(); }
     void setText(const QString& text) override {
         if (m_box)
