@@ -3,7 +3,7 @@
 its own split into three monitors (a prompter on each), against a throw-away
 MariaDB holding the sample newsroom (tools/testdb), with a relay server on
 127.0.0.1 that sends a relay line every INTERVAL seconds (updates, states,
-inserts and deletes, and a skip now and then), while rundown 100 runs looping
+inserts, deletes, page labels), while rundown 100 runs looping
 at a fast speed. Prints the program's resident memory once a SAMPLE seconds
 and the growth from the end of the first minute on.
 
@@ -58,7 +58,8 @@ def stop_testdb(d, pid):
 
 class Relay:
     """Sends a line every interval to whoever is connected; reads and counts
-    what comes back."""
+    what comes back. The lines leave the rundown's breaks and skips alone, so
+    the run keeps going round."""
 
     def __init__(self, interval):
         self.server = socket.socket()
@@ -82,9 +83,8 @@ class Relay:
             elif kind == 2:
                 yield f"RUNDOWN\t100\tUPDATE2\t{item}\tRDITRT\t0:{n % 60:02}\tRDIBlock\tx{n % 9}\t"
             elif kind == 3:
-                yield f"RUNDOWN\t100\tSTATE\t{item}\t "
-            elif kind == 4 and n % 40 == 4:
-                yield f"RUNDOWN\t100\tUPDATE\tI-106\tRDIState\tSKIP"
+                # Items that have a script: the run keeps its path.
+                yield f"RUNDOWN\t100\tSTATE\tI-10{1 + 2 * (n % 3)}\t "
             elif kind == 5:
                 yield "RUNDOWN\t100\tAUTOPAGE\tYES"
             else:

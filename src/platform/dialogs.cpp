@@ -20,12 +20,14 @@ public:
     void setText(const QString&) override {}
 };
 
-// A box of its own window: it does not take the keys from the other windows,
-// so the operator can go on working while it is shown.
+// A box of its own window: it neither blocks the other windows nor takes
+// their keys when it comes up, so the operator's keys keep reaching the
+// prompter while it is shown.
 class QtOpenBox : public OpenBox {
 public:
     explicit QtOpenBox(const QString& text) : m_box(new QMessageBox) {
         m_box->setAttribute(Qt::WA_DeleteOnClose);
+        m_box->setAttribute(Qt::WA_ShowWithoutActivating);
         m_box->setWindowModality(Qt::NonModal);
         m_box->setTextFormat(Qt::PlainText);
         m_box->setText(text);
