@@ -3,7 +3,7 @@
 its own split into three monitors (a prompter on each), against a throw-away
 MariaDB holding the sample newsroom (tools/testdb), with a relay server on
 127.0.0.1 that sends a relay line every INTERVAL seconds (updates, states,
-inserts, deletes, page labels), while rundown 100 runs looping
+page labels), while rundown 100 runs looping
 at a fast speed. Prints the program's resident memory once a SAMPLE seconds
 and the growth from the end of the first minute on.
 
@@ -58,8 +58,8 @@ def stop_testdb(d, pid):
 
 class Relay:
     """Sends a line every interval to whoever is connected; reads and counts
-    what comes back. The lines leave the rundown's breaks and skips alone, so
-    the run keeps going round."""
+    what comes back. The lines leave the rundown's rows, breaks and skips
+    alone, so the run keeps going round."""
 
     def __init__(self, interval):
         self.server = socket.socket()
@@ -76,10 +76,8 @@ class Relay:
             n += 1
             item = f"I-10{1 + n % 6}"
             kind = n % 8
-            if kind == 0:
-                yield f"RUNDOWN\t100\tINSERT\tS-{n}\t\t2"
-            elif kind == 1:
-                yield f"RUNDOWN\t100\tDELETE\tS-{n - 1}"
+            if kind in (0, 1):
+                yield f"RUNDOWN\t100\tUPDATE\t{item}\tRDIVideoSrc\tCAM{n % 4}"
             elif kind == 2:
                 yield f"RUNDOWN\t100\tUPDATE2\t{item}\tRDITRT\t0:{n % 60:02}\tRDIBlock\tx{n % 9}\t"
             elif kind == 3:
