@@ -82,8 +82,6 @@ using ImagePair = std::array<script::ScriptPicture, 2>;
     X(bool, isdbconnected, false)                                                                            \
     X(QString, myrelayip, {})                                                                                \
     X(int, myrelayport, 0)                                                                                   \
-    X(QByteArray, myrelaybuffer, {})                                                                         \
-    X(bool, amparsing, false)                                                                                \
     X(QString, SysID, {})                                                                                    \
     X(bool, allowsyscntrl, false)                                                                            \
     X(bool, systemchoosing, false)                                                                           \

@@ -119,10 +119,6 @@ extern int mysqlport;
 extern bool isdbconnected;
 extern QString myrelayip;
 extern int myrelayport;
-// Bytes received on the relay link and not yet taken as lines; no text
-// encoding is assigned until a whole line is taken.
-extern QByteArray myrelaybuffer;
-extern bool amparsing;
 extern QString SysID;
 extern bool allowsyscntrl;
 extern bool systemchoosing;

@@ -27,12 +27,16 @@ class ListBox;
 class PagePanel;
 class PopupMenu;
 class RDColumn;
+class RelayLink;
 class RelayFields;
 class RectangleShape;
 class Separator;
 class StyleGridPicture;
 class UpDownArrows;
 class kdpopmenu;
+namespace platform {
+class OpenBox;
+}
 
 class Controlwin : public AsyncDragWindow {
     Q_OBJECT
@@ -120,6 +124,9 @@ public:
     Label* StaticText2 = nullptr;
     Label* mfolderid = nullptr;
     Label* sfolderid = nullptr;
+    // The relay link owns its socket and timers; the three names below are
+    // its parts, for the handlers and the tests.
+    RelayLink* relaylink = nullptr;
     QTcpSocket* relaysock = nullptr;
     RectangleShape* relaycon_dis = nullptr;
     QTimer* recon = nullptr;
@@ -190,13 +197,11 @@ public:
     void PushButton2_Action();
     void SwitchSys_bt_Action();
     void PushButton3_Action();
-    void relaysock_DataAvailable();
     void relaysock_Connected();
     void relaysock_Error();
     void recon_Action();
     void LittleArrows1_Up();
     void LittleArrows1_Down();
-    void RelayTimer_Action();
 
     // Menu items of the window's menu bar, by name.
     QAction* MenuPrompter() const;
@@ -360,14 +365,15 @@ private:
     void relayGoItem(const RelayFields& fields);
     // The grid column of a database field name; a name without one throws.
     int relayColumn(const QString& fieldName) const;
-    // The bytes still waiting in the socket go into the receive buffer.
-    void takeRelayBytes();
-    // A broken or replaced link: its unfinished last line is dropped.
-    void dropRelayRemnant();
+    // A relay line failed: one box at a time, the failures that follow it
+    // logged and counted in it.
+    void relayLineFailed(const QString& line);
+    void showRelayFailureCount();
 
     QWidget* m_content = nullptr;
-    // The receive buffer is throwing away an overlong line up to its LF.
-    bool m_relayDiscarding = false;
+    std::shared_ptr<platform::OpenBox> m_relayFailureBox;
+    int m_relayFailuresFollowing = 0;
+    QTimer* m_relayFailureCountTimer = nullptr;
     QWidget* m_menuBar = nullptr;
     std::vector<Placement> m_placements;
     std::map<QString, std::function<bool()>> m_menuHandlers;

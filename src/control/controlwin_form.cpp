@@ -1,6 +1,8 @@
 // The control window's form: window settings, menu bar and the 61 controls
 // with their places, captions, fonts and initial states.
 #include "control/controlwin.h"
+#include "newsroom/relaylink.h"
+#include "newsroom/relaytext.h"
 
 #include "widgets/cgridsort.h"
 #include "widgets/fittext.h"
@@ -402,17 +404,25 @@ void Controlwin::_CreateControls1() {
     setPointSize(sfolderid, 12);
     sfolderid->setVisible(false);
 
-    relaysock = new QTcpSocket(this);
-    relaysock->setObjectName(QStringLiteral("relaysock"));
-    connect(relaysock, &QTcpSocket::readyRead, this, &Controlwin::relaysock_DataAvailable);
-    connect(relaysock, &QTcpSocket::connected, this, &Controlwin::relaysock_Connected);
-    connect(relaysock, &QTcpSocket::errorOccurred, this, &Controlwin::relaysock_Error);
+    // The relay link's socket, reconnect and poll timers belong to it; the
+    // window keeps the lamp and obeys the lines.
+    relaylink = new RelayLink(this);
+    relaylink->setObjectName(QStringLiteral("relaylink"));
+    relaysock = relaylink->relaysock;
+    recon = relaylink->recon;
+    RelayTimer = relaylink->RelayTimer;
+    connect(relaylink, &RelayLink::linkUp, this, &Controlwin::relaysock_Connected);
+    connect(relaylink, &RelayLink::linkDown, this, &Controlwin::relaysock_Error);
+    relaylink->setLineHandler([this](const QByteArray& line) {
+        docommand(relayText(line));
+        // The window went while the line ran: the pass stops.
+        return Controlwin::exists();
+    });
 
     relaycon_dis = place(new RectangleShape, m_content, 0, 0, 8, 9, "LT");
     relaycon_dis->setObjectName(QStringLiteral("relaycon_dis"));
     relaycon_dis->setVisible(false);
 
-    recon = makeTimer(this, "recon", 5000, false);
     connect(recon, &QTimer::timeout, this, &Controlwin::recon_Action);
 
     LittleArrows1 = place(new UpDownArrows, m_content, 59, 38, 32, 32, "LT");
@@ -440,9 +450,11 @@ void Controlwin::_CreateControls1() {
 
 // Control 61.
 void Controlwin::_CreateControls2() {
-    RelayTimer = makeTimer(this, "RelayTimer", 10, true);
-    connect(RelayTimer, &QTimer::timeout, this, &Controlwin::RelayTimer_Action);
-    RelayTimer->start();
+    // The poll timer is the relay link's; it runs from the link's creation.
+    // The count of failed relay lines in their box is brought up to date a
+    // few times a second, not once per line.
+    m_relayFailureCountTimer = makeTimer(this, "relayFailureCount", 250, true);
+    connect(m_relayFailureCountTimer, &QTimer::timeout, this, &Controlwin::showRelayFailureCount);
 }
 
 void Controlwin::layoutContent() {

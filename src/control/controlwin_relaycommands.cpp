@@ -4,9 +4,10 @@
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "newsroom/relaycommand.h"
-#include "newsroom/relayframing.h"
+#include "newsroom/relaylink.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "platform/systemlog.h"
 #include "prompter/keydown.h"
 #include "widgets/cgridsort.h"
 #include "widgets/popupmenu.h"
@@ -18,6 +19,8 @@ namespace {
 
 const QString kCommandFailed =
     QStringLiteral("Error: Exception on command from server.  Your rundown may be out of sync.");
+// How much of a failed line its log line shows.
+constexpr qsizetype kLoggedLineLength = 200;
 
 // Runs the callable when the scope ends, however it ends.
 template <class F> class OnExit {
@@ -46,29 +49,8 @@ void selectByTag(PopupMenu* popup, const QString& id) {
 
 } // namespace
 
-void Controlwin::RelayTimer_Action() {
-    parserelay();
-}
-
 void Controlwin::parserelay() {
-    if (!Globals::amparsing) {
-        Globals::amparsing = true;
-        RelayTimer->stop();
-        // Bytes that arrive while a line runs are taken in this same pass.
-        while (auto line = takeRelayLine(Globals::myrelaybuffer)) {
-            if (!line->isEmpty())
-                docommand(QString::fromUtf8(*line));
-            platform::yieldNow();
-            // The window went while the line ran: the parser is free for the
-            // next one.
-            if (!Controlwin::exists()) {
-                Globals::amparsing = false;
-                return;
-            }
-        }
-        Globals::amparsing = false;
-    }
-    RelayTimer->start();
+    relaylink->parserelay();
 }
 
 void Controlwin::docommand(const QString& line) {
@@ -121,8 +103,32 @@ void Controlwin::docommand(const QString& line) {
     } catch (const platform::ThreadUnwind&) {
         throw;
     } catch (...) {
-        platform::Dialogs::instance().messageBox(kCommandFailed);
+        relayLineFailed(line);
     }
+}
+
+void Controlwin::relayLineFailed(const QString& line) {
+    if (m_relayFailureBox && m_relayFailureBox->isOpen()) {
+        // A flood of bad lines gives one box, not one per line.
+        ++m_relayFailuresFollowing;
+        platform::systemLog(QStringLiteral("Exception on command from server (%1 since the message): ")
+                                .arg(m_relayFailuresFollowing) +
+                            line.left(kLoggedLineLength));
+        if (!m_relayFailureCountTimer->isActive())
+            m_relayFailureCountTimer->start();
+        return;
+    }
+    m_relayFailuresFollowing = 0;
+    m_relayFailureCountTimer->stop();
+    m_relayFailureBox = platform::Dialogs::instance().openBox(kCommandFailed);
+}
+
+void Controlwin::showRelayFailureCount() {
+    if (!m_relayFailureBox || !m_relayFailureBox->isOpen())
+        return;
+    m_relayFailureBox->setText(kCommandFailed +
+                               QStringLiteral("\n\n%1 more commands from the server failed after it.")
+                                   .arg(m_relayFailuresFollowing));
 }
 
 int Controlwin::relayColumn(const QString& fieldName) const {

@@ -1,55 +1,30 @@
-// The relay link's transport: connecting, the lamp, reconnecting after an
-// error, collecting received bytes and sending one line.
+// The relay link as the window sees it: the connect request with the
+// endpoint the settings hold, the lamp, and one line to send. The link itself
+// (socket, buffer, timers, the send queue) is the relay link owner's.
 #include "app/globals.h"
 #include "control/controlwin.h"
-#include "newsroom/relayframing.h"
-#include "platform/systemlog.h"
+#include "newsroom/relaylink.h"
+#include "newsroom/relaytext.h"
 #include "widgets/formcontrols.h"
-
-#include <QTcpSocket>
-#include <QTimer>
 
 namespace {
 
 constexpr Color kLampUp = 0x00FF00;
 constexpr Color kLampDown = 0xFF0000;
-// Bytes the socket reads ahead of the receive buffer.
-constexpr qint64 kSocketReadAhead = 1024 * 1024;
 
 } // namespace
 
 void Controlwin::connectrelay() {
-    const QString host = Globals::myrelayip;
-    const auto port = quint16(Globals::myrelayport);
-    const auto state = relaysock->state();
-    if (state != QAbstractSocket::UnconnectedState) {
-        // A link that is up or on its way to the same endpoint is kept; a
-        // request for another endpoint replaces it.
-        if (relaysock->peerName() == host && relaysock->peerPort() == port)
-            return;
-        takeRelayBytes();
-        relaysock->abort();
-        dropRelayRemnant();
-    }
-    relaysock->setReadBufferSize(kSocketReadAhead);
-    relaysock->connectToHost(host, port);
+    relaylink->connectTo(Globals::myrelayip, quint16(Globals::myrelayport));
 }
 
 void Controlwin::relaysock_Connected() {
     relaycon_dis->setVisible(true);
     relaycon_dis->setFillColor(kLampUp);
-    recon->stop();
 }
 
+// The lamp turns red; a lamp never shown stays hidden.
 void Controlwin::relaysock_Error() {
-    // A temporary condition leaves the socket usable: nothing to do.
-    if (relaysock->error() == QAbstractSocket::TemporaryError)
-        return;
-    takeRelayBytes();
-    relaysock->abort();
-    dropRelayRemnant();
-    if (!recon->isActive())
-        recon->start();
     relaycon_dis->setFillColor(kLampDown);
 }
 
@@ -57,35 +32,7 @@ void Controlwin::recon_Action() {
     connectrelay();
 }
 
-void Controlwin::relaysock_DataAvailable() {
-    takeRelayBytes();
-}
-
-void Controlwin::takeRelayBytes() {
-    const QByteArray bytes = relaysock->readAll();
-    if (bytes.isEmpty())
-        return;
-    const RelayAppendReport report = appendRelayBytes(Globals::myrelaybuffer, m_relayDiscarding, bytes);
-    if (report.overlongLine)
-        platform::systemLog(QStringLiteral("Relay line too long, %1 bytes dropped").arg(report.droppedBytes));
-    else if (report.bufferFull)
-        platform::systemLog(QStringLiteral("Relay buffer full, %1 bytes dropped").arg(report.droppedBytes));
-}
-
-void Controlwin::dropRelayRemnant() {
-    m_relayDiscarding = false;
-    const qsizetype dropped = dropUnfinishedRelayLine(Globals::myrelaybuffer);
-    if (dropped > 0)
-        platform::systemLog(
-            QStringLiteral("Relay link lost, unfinished line of %1 bytes dropped").arg(dropped));
-}
-
 void Controlwin::relay(const QString& line) {
-    if (relaysock->state() == QAbstractSocket::ConnectedState) {
-        relaysock->write(line.toUtf8() + '\n');
-        return;
-    }
-    platform::systemLog(QStringLiteral("Relay link down, line not sent: ") + line);
-    if (!recon->isActive())
-        recon->start();
+    // An id goes back as exactly the bytes it came as.
+    relaylink->send(relayBytes(line));
 }

@@ -5,6 +5,7 @@
 #include "control/controlwin.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/relaycommand.h"
+#include "newsroom/relaytext.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
@@ -52,9 +53,10 @@ void Controlwin::doskip() {
     setskip(clearing);
     if (!Globals::nrs)
         throw std::runtime_error("no newsroom database connection");
-    // The item id is bound, so nothing in it can change the statement.
+    // The item id is bound, so nothing in it can change the statement; it
+    // goes in as the bytes it came as.
     Globals::nrs->SQLExecute(QStringLiteral("update rundownitems_t set RDIState=?  where RDItemID=?"),
-                             {state, itemId});
+                             {state, relayIdValue(itemId)});
     if (!Globals::nrs->Error())
         return;
     const QString report = Globals::nrs->ErrorMessage() + QLatin1Char(' ') + shownStatement(state, itemId);

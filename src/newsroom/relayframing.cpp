@@ -61,3 +61,48 @@ qsizetype dropUnfinishedRelayLine(QByteArray& buffer) {
     buffer.truncate(keep);
     return dropped;
 }
+
+void RelayBuffer::compact() {
+    if (m_start == 0)
+        return;
+    m_bytes.remove(0, m_start);
+    m_start = 0;
+}
+
+RelayAppendReport RelayBuffer::append(QByteArrayView bytes) {
+    // The taken part goes before the buffer grows, so only waiting bytes
+    // count against the limit and are moved.
+    compact();
+    return appendRelayBytes(m_bytes, m_discarding, bytes, m_limits);
+}
+
+std::optional<QByteArray> RelayBuffer::takeLine() {
+    const qsizetype lf = m_bytes.indexOf('\n', m_start);
+    if (lf < 0)
+        return std::nullopt;
+    QByteArray line = m_bytes.sliced(m_start, lf - m_start);
+    m_start = lf + 1;
+    if (m_start == m_bytes.size()) {
+        m_bytes.clear();
+        m_start = 0;
+    } else if (m_start > 64 * 1024 && m_start > m_bytes.size() / 2) {
+        compact();
+    }
+    return line;
+}
+
+bool RelayBuffer::hasLine() const {
+    return m_bytes.indexOf('\n', m_start) >= 0;
+}
+
+qsizetype RelayBuffer::dropUnfinished() {
+    m_discarding = false;
+    compact();
+    return dropUnfinishedRelayLine(m_bytes);
+}
+
+void RelayBuffer::clear() {
+    m_bytes.clear();
+    m_start = 0;
+    m_discarding = false;
+}

@@ -33,3 +33,36 @@ std::optional<QByteArray> takeRelayLine(QByteArray& buffer);
 // Drops an unfinished last line (the bytes after the last LF) and returns how
 // many bytes that was. Complete lines stay.
 qsizetype dropUnfinishedRelayLine(QByteArray& buffer);
+
+// The receive buffer of the relay link. Lines are taken off its front without
+// moving the bytes behind them each time, so a backlog of many lines costs
+// its length once, not once per line.
+class RelayBuffer {
+public:
+    explicit RelayBuffer(const RelayLimits& limits = {}) : m_limits(limits) {}
+
+    // Appends received bytes; an overlong line, or what does not fit, is
+    // dropped as appendRelayBytes does.
+    RelayAppendReport append(QByteArrayView bytes);
+    std::optional<QByteArray> takeLine();
+    // True when a complete line is waiting.
+    bool hasLine() const;
+    // Drops an unfinished last line, returning its length; a line that was
+    // being thrown away ends with it.
+    qsizetype dropUnfinished();
+    // Bytes waiting, complete lines and an unfinished one.
+    qsizetype size() const { return m_bytes.size() - m_start; }
+    bool isEmpty() const { return size() == 0; }
+    // What is waiting, as one block of bytes.
+    QByteArray bytes() const { return m_bytes.mid(m_start); }
+    void clear();
+
+private:
+    void compact();
+
+    RelayLimits m_limits;
+    QByteArray m_bytes;
+    // Where the waiting bytes start; everything before has been taken.
+    qsizetype m_start = 0;
+    bool m_discarding = false;
+};

@@ -1,4 +1,5 @@
 #include "newsroom/rundownmodel.h"
+#include "newsroom/relaytext.h"
 
 #include "app/globals.h"
 #include "newsroom/database.h"
@@ -112,7 +113,9 @@ QString cellTextOf(const QVariant& value) {
     case QMetaType::QString:
         return value.toString();
     case QMetaType::QByteArray:
-        return QString::fromUtf8(value.toByteArray());
+        // A binary column's bytes stay exact (an item id goes back to the
+        // relay server and into statements as it stands in the database).
+        return relayText(value.toByteArray());
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UShort:

@@ -8,6 +8,12 @@
 namespace platform {
 namespace {
 
+class ClosedBox : public OpenBox {
+public:
+    bool isOpen() const override { return false; }
+    void setText(const QString&) override {}
+};
+
 // ZIR_DIALOGS=auto, and any process that has no dialogs of its own (the
 // logic layer's tests): every dialog is answered with its default button at
 // once and what was shown is left in the log.
@@ -43,6 +49,11 @@ Dialogs& programDialogs() {
 }
 
 } // namespace
+
+std::shared_ptr<OpenBox> Dialogs::openBox(const QString& text) {
+    messageBox(text);
+    return std::make_shared<ClosedBox>();
+}
 
 Dialogs& Dialogs::instance() {
     return g_installed ? *g_installed : programDialogs();

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -18,6 +19,16 @@ struct DialogSpec {
     int cancelButton = -1;
 };
 
+// A message box that leaves its caller running: it stays on screen, without
+// holding up the rest of the program, until the operator closes it; its text
+// can change meanwhile.
+class OpenBox {
+public:
+    virtual ~OpenBox() = default;
+    virtual bool isOpen() const = 0;
+    virtual void setText(const QString& text) = 0;
+};
+
 // The one seam for everything that waits on a person: message boxes, dialogs,
 // file and folder choosers, the clipboard and the beep. The program sets its
 // Qt form (widgets/qtdialogs.h); tests install ScriptedDialogs. Until a form
@@ -28,6 +39,9 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void messageBox(const QString& text) = 0;
+    // Shows the text in a box that stays open while the program goes on.
+    // This form shows it as messageBox does and returns a box already closed.
+    virtual std::shared_ptr<OpenBox> openBox(const QString& text);
     virtual int ask(const DialogSpec& dialog) = 0;
     // Absolute path of the chosen file, or "" when cancelled. kind is a
     // FileTypes name such as "text/promptlist" ("" for any file); the dialog
@@ -49,11 +63,31 @@ public:
     static void setProgramForm(Dialogs* form);
 };
 
+// A box of ScriptedDialogs: open until the test closes it.
+class ScriptedBox : public OpenBox {
+public:
+    explicit ScriptedBox(const QString& text, bool open) : text(text), open(open) {}
+    bool isOpen() const override { return open; }
+    void setText(const QString& t) override {
+        text = t;
+        ++changes;
+    }
+    QString text;
+    bool open;
+    int changes = 0;
+};
+
 // For tests: answers come from queues (the default button, "" or an empty
 // clipboard when a queue is empty) and everything shown is recorded.
 class ScriptedDialogs : public Dialogs {
 public:
     void messageBox(const QString& text) override { messages.push_back(text); }
+    // Recorded in messages too; the box stays open while keepBoxesOpen is set.
+    std::shared_ptr<OpenBox> openBox(const QString& text) override {
+        messages.push_back(text);
+        boxes.push_back(std::make_shared<ScriptedBox>(text, keepBoxesOpen));
+        return boxes.back();
+    }
     int ask(const DialogSpec& dialog) override {
         asked.push_back(dialog);
         return pop(answers, dialog.defaultButton);
@@ -85,6 +119,8 @@ public:
     }
 
     std::vector<QString> messages;
+    bool keepBoxesOpen = false;
+    std::vector<std::shared_ptr<ScriptedBox>> boxes;
     std::vector<DialogSpec> asked;
     std::vector<QString> fileTitles;
     std::vector<QString> startFolders;

@@ -8,10 +8,38 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <memory>
 
 namespace widgets {
 namespace {
+
+// A box of its own window: it neither blocks the other windows nor takes
+// their keys when it comes up, so the operator's keys keep reaching the
+// prompter while it is shown.
+class QtOpenBox : public platform::OpenBox {
+public:
+    explicit QtOpenBox(const QString& text) : m_box(new QMessageBox) {
+        m_box->setAttribute(Qt::WA_DeleteOnClose);
+        m_box->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_box->setWindowModality(Qt::NonModal);
+        m_box->setTextFormat(Qt::PlainText);
+        m_box->setText(text);
+        m_box->show();
+    }
+    // The box goes with its handle (its owner went), at once: a deferred
+    // delete might never run when the program is ending.
+    ~QtOpenBox() override { delete m_box.data(); }
+    bool isOpen() const override { return m_box && m_box->isVisible(); }
+    void setText(const QString& text) override {
+        if (m_box)
+            m_box->setText(text);
+    }
+
+private:
+    QPointer<QMessageBox> m_box;
+};
 
 class QtDialogs : public platform::Dialogs {
 public:
@@ -20,6 +48,10 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setText(text);
         box.exec();
+    }
+
+    std::shared_ptr<platform::OpenBox> openBox(const QString& text) override {
+        return std::make_shared<QtOpenBox>(text);
     }
 
     int ask(const platform::DialogSpec& dialog) override {

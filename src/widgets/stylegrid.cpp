@@ -7,6 +7,9 @@
 
 namespace {
 
+// The most characters of a cell's text that are shown.
+constexpr qsizetype kShownLength = 1000;
+
 // Each cell keeps its style, picture and indents with its text, so a row
 // exchange moves them all together.
 class GridItem : public QTableWidgetItem {
@@ -19,7 +22,16 @@ public:
         if (role == Qt::ForegroundRole && style)
             return QColor::fromRgb(style->TextColor);
         if (role == Qt::DecorationRole && picture)
-            return picture->Picture;
+            return picture->icon();
+        if (role == Qt::DisplayRole) {
+            // A cell shows one line a few hundred pixels wide; laying out a
+            // text of megabytes for it at every paint would hold up the event
+            // loop. The cell keeps its whole text (CellText).
+            const QVariant value = QTableWidgetItem::data(role);
+            if (value.typeId() == QMetaType::QString && value.toString().size() > kShownLength)
+                return value.toString().left(kShownLength);
+            return value;
+        }
         return QTableWidgetItem::data(role);
     }
     std::shared_ptr<StyleGridStyle> style;
@@ -45,6 +57,14 @@ const GridItem* asGridItem(const QTableWidgetItem* item) {
 constexpr int kFactoryRole = Qt::UserRole + 7;
 
 } // namespace
+
+const QIcon& StyleGridPicture::icon() const {
+    if (m_icon.isNull() || m_iconOf != Picture.cacheKey()) {
+        m_icon = Picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(Picture));
+        m_iconOf = Picture.cacheKey();
+    }
+    return m_icon;
+}
 
 StyleGrid::StyleGrid(QWidget* parent)
     : QTableWidget(parent), m_defaultStyle(std::make_shared<StyleGridStyle>()) {
@@ -108,7 +128,8 @@ void StyleGrid::SwapRows(int a, int b) {
 
 QString StyleGrid::CellText(int column, int row) const {
     const QTableWidgetItem* it = readItem(column, row);
-    return it ? it->text() : QString();
+    // Edit and display share the text; only the display is shortened.
+    return it ? it->data(Qt::EditRole).toString() : QString();
 }
 
 void StyleGrid::setCellText(int column, int row, const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/basictypes.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QTableWidget>
 #include <memory>
@@ -26,6 +27,14 @@ class StyleGridPicture {
 public:
     explicit StyleGridPicture(const QImage& picture) : Picture(picture) {}
     QImage Picture;
+    // The picture as the grid draws it, made once (again only when Picture
+    // changes). Handing the view the image itself made it a new icon at every
+    // paint, and each left a scaled copy in the pixmap cache.
+    const QIcon& icon() const;
+
+private:
+    mutable QIcon m_icon;
+    mutable qint64 m_iconOf = 0;
 };
 
 class QAbstractButton;

@@ -3,6 +3,7 @@
 // load values.
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "newsroom/relaylink.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,6 +23,16 @@ protected:
             Controlwin::instance()->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // Puts the bytes into the relay link's receive buffer as if received and
+    // runs passes of the parser until no whole line is left (a pass stops
+    // after a few milliseconds to let the event loop in).
+    void relayReceive(const QByteArray& bytes) {
+        win->relaylink->buffer().append(bytes);
+        do
+            win->parserelay();
+        while (Controlwin::exists() && win->relaylink->buffer().hasLine());
     }
 
     // Where a control sits in the window's content area.

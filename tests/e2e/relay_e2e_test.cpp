@@ -211,6 +211,30 @@ TEST_F(RelayE2E, RelayLinesDriveTheRundownAndTheSkipGoesBack) {
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
+// 100,000 failing lines with the program's own message boxes: one box comes
+// up and counts the failures that follow it, the program goes on answering,
+// and the line after the flood is obeyed.
+TEST_F(RelayE2E, AFloodOfFailingLinesBringsUpOneBox) {
+    m_autoDialogs = false;
+    startProgram();
+    const QString pid = QString::number(m_program.processId());
+    const auto windows = [&] {
+        return xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts).size();
+    };
+    const qsizetype before = windows();
+    QByteArray flood;
+    for (int i = 0; i < 100000; ++i)
+        flood += "SCRIPT\tx\n";
+    server.send(flood);
+    server.send("SYSTEM\tStudio1\tStartPrompter\n");
+    ASSERT_TRUE(waitForLog("Starting Thread Run", 1, 180000)) << "the line after the flood was not obeyed";
+    EXPECT_EQ(logCount("Exception on command from server (99999 since the message): SCRIPT\\tx"), 1);
+    pause(500);
+    EXPECT_EQ(windows(), before + 1) << "one box, and only one";
+    keepShot("failure-box");
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
 QByteArray hostileLine(QRandomGenerator& rng) {
     static const QByteArray words[] = {
         "RUNDOWN", "SYSTEM",   "Studio1",     "100",     "101",   "INSERT",      "UPDATE", "UPDATE2",

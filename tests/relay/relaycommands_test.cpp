@@ -24,10 +24,7 @@ protected:
         platform::Dialogs::install(nullptr);
     }
     // Runs the lines through one pass of the parser, as received.
-    void run(const QByteArray& lines) {
-        Globals::myrelaybuffer += lines;
-        win->parserelay();
-    }
+    void run(const QByteArray& lines) { relayReceive(lines); }
     // Rows with these item ids, in order, added the way the server adds them.
     void rows(const QStringList& ids) {
         for (const QString& id : ids)

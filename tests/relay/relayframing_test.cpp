@@ -73,4 +73,32 @@ TEST(RelayFraming, DroppingTheUnfinishedLineKeepsCompleteOnes) {
     EXPECT_EQ(dropUnfinishedRelayLine(buffer), 0);
 }
 
+// The link's buffer takes lines off its front without moving the rest each
+// time; a long backlog comes out whole and in order, with appends between.
+TEST(RelayFraming, TheLinkBufferGivesABacklogBackInOrder) {
+    RelayBuffer buffer;
+    QList<QByteArray> sent;
+    QByteArray block;
+    for (int i = 0; i < 50000; ++i) {
+        sent << "line " + QByteArray::number(i);
+        block += sent.back() + '\n';
+    }
+    buffer.append(block.left(block.size() / 2));
+    QList<QByteArray> taken;
+    for (int i = 0; i < 20000; ++i)
+        taken << *buffer.takeLine();
+    buffer.append(block.mid(block.size() / 2));
+    while (auto line = buffer.takeLine())
+        taken << *line;
+    EXPECT_EQ(taken, sent);
+    EXPECT_TRUE(buffer.isEmpty());
+
+    // A broken link drops only the unfinished line, and ends the discarding
+    // of an overlong one.
+    buffer.append("done\nhal");
+    EXPECT_EQ(buffer.dropUnfinished(), 3);
+    EXPECT_EQ(buffer.takeLine(), QByteArray("done"));
+    EXPECT_FALSE(buffer.hasLine());
+}
+
 } // namespace

@@ -109,7 +109,7 @@ TEST(RelayFuzz, HostileLinesLeaveTheWindowWorking) {
     EXPECT_EQ(win->relaysock->state(), QAbstractSocket::ConnectedState);
     EXPECT_FALSE(win->rundown->LockDrawing());
     EXPECT_FALSE(Globals::systemchoosing);
-    EXPECT_TRUE(win->RelayTimer->isActive() || Globals::amparsing);
+    EXPECT_TRUE(win->RelayTimer->isActive() || win->relaylink->amparsing);
     platform::Dialogs::install(nullptr);
     win->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

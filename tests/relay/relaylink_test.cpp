@@ -112,8 +112,8 @@ TEST_F(RelayLink, LinesInPiecesAreObeyedOnceAndSeveralInOneWriteInOrder) {
     // Three flips and an empty line in one write: flipped once overall.
     before = Globals::myrunning;
     server.send("SYSTEM\t1\tPausePrompter\n\nSYSTEM\t1\tPausePrompter\nSYSTEM\t1\tPausePrompter\n");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return Globals::myrelaybuffer.isEmpty() && !Globals::amparsing; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return win->relaylink->buffer().isEmpty() && !win->relaylink->amparsing; }, 5000));
     QTest::qWait(50);
     EXPECT_NE(Globals::myrunning, before);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -126,7 +126,7 @@ TEST_F(RelayLink, ABadLineShowsOneBoxAndTheNextLineIsObeyed) {
     server.send("SYSTEM\t1\nSCRIPT\t1\nSYSTEM\t1\tPausePrompter\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Globals::myrunning != before; }, 5000));
     EXPECT_EQ(dialogs.messages, (std::vector<QString>{kFailed, kFailed}));
-    EXPECT_FALSE(Globals::amparsing);
+    EXPECT_FALSE(win->relaylink->amparsing);
     EXPECT_TRUE(win->RelayTimer->isActive());
 }
 
@@ -135,11 +135,11 @@ TEST_F(RelayLink, AnUnfinishedLineIsDroppedWhenTheLinkBreaks) {
     ASSERT_TRUE(server.waitForConnections(1));
     ASSERT_TRUE(waitConnected());
     server.send("SYSTEM\t1\tPau");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Globals::myrelaybuffer.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->relaylink->buffer().isEmpty(); }, 5000));
     server.closeClient();
     ASSERT_TRUE(server.waitForConnections(2));
     ASSERT_TRUE(waitConnected());
-    EXPECT_TRUE(Globals::myrelaybuffer.isEmpty());
+    EXPECT_TRUE(win->relaylink->buffer().isEmpty());
     EXPECT_TRUE(log().contains(QStringLiteral("Relay link lost, unfinished line of 12 bytes dropped")));
 
     const bool before = Globals::myrunning;
@@ -204,8 +204,8 @@ TEST_F(RelayLink, ANewEndpointIsTakenByTheNextAttemptOrConnectRequest) {
 }
 
 TEST_F(RelayLink, TheParserDoesNotEnterItselfAndAlwaysRearmsThePoll) {
-    Globals::myrelaybuffer = "SYSTEM\t1\tPausePrompter\n";
-    Globals::amparsing = true;
+    win->relaylink->buffer().append("SYSTEM\t1\tPausePrompter\n");
+    win->relaylink->amparsing = true;
     const bool before = Globals::myrunning;
     win->RelayTimer->stop();
     win->parserelay();
@@ -213,10 +213,10 @@ TEST_F(RelayLink, TheParserDoesNotEnterItselfAndAlwaysRearmsThePoll) {
     EXPECT_TRUE(win->RelayTimer->isActive());
     EXPECT_TRUE(win->RelayTimer->isSingleShot());
     EXPECT_EQ(win->RelayTimer->interval(), 10);
-    Globals::amparsing = false;
+    win->relaylink->amparsing = false;
     win->parserelay();
     EXPECT_NE(Globals::myrunning, before);
-    EXPECT_TRUE(Globals::myrelaybuffer.isEmpty());
+    EXPECT_TRUE(win->relaylink->buffer().isEmpty());
 }
 
 // A window closed while its parser waits between two lines leaves the parser
@@ -226,17 +226,17 @@ TEST_F(RelayLink, AWindowClosedWhileItParsesLeavesTheNextWindowParsing) {
         ~Closer() override { Kill(); }
         void Event_Run() override { closeWindow(); }
     } closer;
-    Globals::myrelaybuffer = "SYSTEM\t1\tPausePrompter\nSYSTEM\t1\tPausePrompter\n";
+    win->relaylink->buffer().append("SYSTEM\t1\tPausePrompter\nSYSTEM\t1\tPausePrompter\n");
     closer.Run(); // runs at the parser's yield after the first line
     win->parserelay();
     ASSERT_FALSE(Controlwin::exists());
 
     win = Controlwin::instance();
-    Globals::myrelaybuffer = "SYSTEM\t1\tPausePrompter\n";
+    win->relaylink->buffer().append("SYSTEM\t1\tPausePrompter\n");
     const bool before = Globals::myrunning;
     win->parserelay();
     EXPECT_NE(Globals::myrunning, before) << "the new window's parser took the line";
-    EXPECT_TRUE(Globals::myrelaybuffer.isEmpty());
+    EXPECT_TRUE(win->relaylink->buffer().isEmpty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // database (a private copy of the sample newsroom).
 #include "../control/controlwin_fixture.h"
 #include "fakerelayserver.h"
+#include "newsroom/relaytext.h"
 #include "newsroomdb.h"
 #include "platform/dialogs.h"
 #include "widgets/cgridsort.h"
@@ -50,10 +51,7 @@ protected:
         zirtest::rootSql(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
     }
 
-    void run(const QByteArray& lines) {
-        Globals::myrelaybuffer += lines;
-        win->parserelay();
-    }
+    void run(const QByteArray& lines) { relayReceive(lines); }
     void select(std::initializer_list<int> rows) {
         grid->clearSelection();
         for (int row : rows)
@@ -140,6 +138,57 @@ TEST_F(SkipWriteBack, AnItemIdReachesTheDatabaseOnlyAsAValue) {
     run("RUNDOWN\t100\tUPDATE\tI-101\tRDIState\tSKIP\n");
     EXPECT_EQ(received(1), QList<QByteArray>{"RUNDOWN\t100\tSTATE\tx' or '1'='1\tSKIP"});
     EXPECT_EQ(states(), before);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Item ids that are not valid UTF-8 (a binary column here): the grid holds
+// them as the bytes they are, two that differ only in such a byte stay two
+// items, and the skip line and the skip statement carry the exact bytes.
+TEST_F(SkipWriteBack, AnIdThatIsNotUtf8GoesBackAsTheBytesItCameAs) {
+    ASSERT_EQ(zirtest::rootSql(QStringLiteral("ALTER TABLE rundownitems_t MODIFY RDItemID VARBINARY(32)"),
+                               database),
+              QString());
+    ASSERT_EQ(
+        zirtest::rootSql(QStringLiteral("INSERT INTO rundownitems_t (rdparentid, RDOrder, RDItemID) VALUES "
+                                        "(100, 90, X'58E9'), (100, 91, X'58E8')"),
+                         database),
+        QString());
+    win->refreshrd();
+    const QString e9 = relayText("X\xE9"), e8 = relayText("X\xE8");
+    ASSERT_NE(e9, e8);
+    int rowE9 = 0, rowE8 = 0;
+    for (int r = 1; r <= grid->Rows(); ++r) {
+        if (grid->CellText(1, r) == e9)
+            rowE9 = r;
+        if (grid->CellText(1, r) == e8)
+            rowE8 = r;
+    }
+    ASSERT_GT(rowE9, 0);
+    ASSERT_GT(rowE8, 0);
+
+    // The relay server names one of them by its bytes.
+    run("RUNDOWN\t100\tUPDATE\tX\xE8\tRDISlug\tgrave\n");
+    EXPECT_EQ(grid->CellText(4, rowE8), QStringLiteral("grave"));
+    EXPECT_NE(grid->CellText(4, rowE9), QStringLiteral("grave"));
+    // A relay INSERT of the other one's bytes is a new item, not a repeat.
+    const int rows = grid->Rows();
+    run("RUNDOWN\t100\tINSERT\tX\xE7\t\t0\nRUNDOWN\t100\tINSERT\tX\xE6\t\t0\n");
+    EXPECT_EQ(grid->Rows(), rows + 2);
+
+    select({rowE9});
+    run("RUNDOWN\t100\tUPDATE\tI-103\tRDIState\tSKIP\n");
+    EXPECT_EQ(received(1), QList<QByteArray>{"RUNDOWN\t100\tSTATE\tX\xE9\tSKIP"});
+    auto db = zirtest::rootConnection(database);
+    ASSERT_TRUE(db->Connect());
+    const auto states = db->SQLSelect(QStringLiteral("select hex(RDItemID), ifnull(RDIState, 'NULL') from "
+                                                     "rundownitems_t where RDItemID like 'X%' order by 1"),
+                                      {});
+    ASSERT_TRUE(states.has_value());
+    ASSERT_EQ(states->size(), 2u);
+    EXPECT_EQ((*states)[0].value(0).toString(), QStringLiteral("58E8"));
+    EXPECT_EQ((*states)[0].value(1).toString(), QStringLiteral("NULL"));
+    EXPECT_EQ((*states)[1].value(0).toString(), QStringLiteral("58E9"));
+    EXPECT_EQ((*states)[1].value(1).toString(), QStringLiteral("SKIP"));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

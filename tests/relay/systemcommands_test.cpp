@@ -43,10 +43,7 @@ protected:
         Globals::resetToLoadValues();
         zirtest::rootSql(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
     }
-    void run(const QByteArray& lines) {
-        Globals::myrelaybuffer += lines;
-        win->parserelay();
-    }
+    void run(const QByteArray& lines) { relayReceive(lines); }
     QStringList ids() const {
         QStringList texts;
         for (int r = 1; r <= grid->Rows(); ++r)

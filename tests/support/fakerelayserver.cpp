@@ -62,7 +62,12 @@ void FakeRelayServer::onNewConnection() {
         if (m_client)
             m_client->deleteLater();
         m_client = socket;
-        connect(socket, &QTcpSocket::readyRead, this, &FakeRelayServer::onReadyRead);
+        if (!m_reading) {
+            // Qt stops taking bytes off the connection once its buffer is full.
+            socket->setReadBufferSize(1);
+        } else {
+            connect(socket, &QTcpSocket::readyRead, this, &FakeRelayServer::onReadyRead);
+        }
         QMutexLocker lock(&m_mutex);
         ++m_connections;
         m_pending.clear();

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QThread>
+#include <atomic>
 
 class QTcpServer;
 class QTcpSocket;
@@ -35,6 +36,9 @@ public:
     // Stops listening too, so connection attempts are refused.
     void stopListening();
     void listenAgain();
+    // False makes the next client's link one the server never reads from:
+    // what the client sends piles up in the socket buffers on both sides.
+    void setReading(bool reading) { m_reading = reading; }
 
     // Lines received so far, without their LF.
     QList<QByteArray> lines() const;
@@ -58,4 +62,5 @@ private:
     QByteArray m_pending;
     QList<QByteArray> m_lines;
     int m_connections = 0;
+    std::atomic<bool> m_reading{true};
 };
