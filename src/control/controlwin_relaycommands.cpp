@@ -7,7 +7,7 @@
 #include "newsroom/relayframing.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
-#include "prompter/keydown.h"
+#include "control/keydown.h"
 #include "widgets/cgridsort.h"
 #include "widgets/popupmenu.h"
 
