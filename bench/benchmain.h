@@ -2,6 +2,8 @@
 // The main of the benchmarks that run windows: offscreen unless DISPLAY names
 // an X server (Xvfb) to draw on, optionally with every dialog answered at once.
 
+#include "program/windowhooks.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@ inline int runWithWindows(int argc, char** argv, bool answerDialogs) {
     if (answerDialogs)
         qputenv("ZIR_DIALOGS", "auto");
     QApplication app(argc, argv);
+    program::wireWindowHooks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

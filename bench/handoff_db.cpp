@@ -11,6 +11,7 @@
 #include "control/controlwin.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/coop.h"
+#include "program/windowhooks.h"
 #include "prompter/promptcanvas.h"
 #include "prompter/promptwin.h"
 #include "widgets/cgridsort.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    program::wireWindowHooks();
     const int port = qEnvironmentVariableIntValue("ZIR_TEST_MYSQL_PORT");
     if (port == 0) {
         std::fprintf(stderr,

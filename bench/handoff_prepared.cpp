@@ -12,6 +12,7 @@
 #include "benchdatabase.h"
 #include "benchtext.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "program/windowhooks.h"
 #include "prompter/promptcanvas.h"
 #include "prompter/promptwin.h"
 #include "script/scriptpreparer.h"
@@ -217,6 +218,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    program::wireWindowHooks();
     QTemporaryDir dir;
     g_dir = &dir;
     bench::prompterType();

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "program/windowhooks.h"
 #include "widgets/cgridsort.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    program::wireWindowHooks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,4 +1,4 @@
-#include "prompter/controlspeed.h"
+#include "control/controlspeed.h"
 
 #include "control/controlwin.h"
 #include "widgets/label.h"

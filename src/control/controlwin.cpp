@@ -7,7 +7,7 @@
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/clock.h"
 #include "platform/coop.h"
-#include "prompter/keydown.h"
+#include "control/keydown.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
 #include "widgets/cgridsort.h"

@@ -3,12 +3,12 @@
 // the prompter.
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "control/keydown.h"
 #include "newsroom/relaycommand.h"
 #include "newsroom/relaylink.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
-#include "prompter/keydown.h"
 #include "widgets/cgridsort.h"
 #include "widgets/popupmenu.h"
 

@@ -9,7 +9,7 @@
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
-#include "prompter/keydown.h"
+#include "control/keydown.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"

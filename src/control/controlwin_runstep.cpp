@@ -7,7 +7,7 @@
 #include "control/runshow.h"
 #include "order/stepplan.h"
 #include "prompter/promptwin.h"
-#include "script/bufferrender.h"
+#include "prompter/bufferrender.h"
 #include "script/prompttext.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
@@ -23,7 +23,7 @@ namespace {
 // again.
 void renderBlank(ListBox& list, int row, int buffer) {
     Globals::myinbuffer = QString(1, QChar(script::CR));
-    script::renderIntoBuffer(*PromptWin::instance(), buffer, list.Cell(row, 1));
+    prompter::renderIntoBuffer(*PromptWin::instance(), buffer, list.Cell(row, 1));
 }
 
 void putOnAir(Controlwin& w, int row) {

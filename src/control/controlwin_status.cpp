@@ -3,7 +3,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "prompter/keydown.h"
+#include "control/keydown.h"
 #include "widgets/label.h"
 
 #include <QCheckBox>

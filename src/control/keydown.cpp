@@ -1,5 +1,5 @@
 // The prompter key map and the pause toggle.
-#include "prompter/keydown.h"
+#include "control/keydown.h"
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "prompter/keymap.h"

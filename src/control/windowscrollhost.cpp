@@ -1,4 +1,6 @@
 // The scroll thread's view of the real prompter windows.
+#include "control/windowscrollhost.h"
+
 #include "control/controlwin.h"
 #include "platform/clock.h"
 #include "platform/coop.h"

@@ -1,10 +1,11 @@
 // The speed table a calibration run measured, shown in the preferences
 // window's speed list.
+#include "prefs/speedlist.h"
+
 #include "app/globals.h"
 #include "app/prefkeys.h"
 #include "platform/coop.h"
 #include "prefs/prefswin.h"
-#include "prompter/calibration.h"
 
 namespace Globals {
 

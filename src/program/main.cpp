@@ -8,6 +8,7 @@
 #include "program/placewindows.h"
 #include "program/splashwin.h"
 #include "program/startup.h"
+#include "program/windowhooks.h"
 #include "program/zirapplication.h"
 #include "widgets/menubar.h"
 
@@ -55,6 +56,7 @@ void wireHooks(App::Hooks& hooks) {
     };
     Prefswin::appliers().setfontparams = [] { Globals::setfontparams(); };
     Prefswin::appliers().setupscreens = [] { Globals::setupscreens(); };
+    program::wireWindowHooks();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "prompter/prompterhooks.h"
 #include "prompter/scrollhost.h"
 
 #include <QPainter>
@@ -77,7 +78,8 @@ bool endpass() {
     const Decision d = decide(seconds, calibrationdelay, lastcalibrationdelay);
     if (d.outcome == Outcome::Finished) {
         amcalibrating = false;
-        buildspeedtable(calibrationdelay);
+        if (prompter::hooks().buildspeedtable)
+            prompter::hooks().buildspeedtable(calibrationdelay);
         platform::Dialogs::instance().messageBox(QStringLiteral("Calibration Finished."));
         return false;
     }

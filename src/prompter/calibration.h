@@ -32,12 +32,3 @@ bool endpass();
 QImage testpicture(int width, int height);
 
 } // namespace calibration
-
-namespace Globals {
-
-// Rebuilds the speed lists from a calibrated delay and shows them in the
-// preferences window's speed list; defined beside that window
-// (src/prefs/speedlist.cpp).
-void buildspeedtable(int calibrateddelay);
-
-} // namespace Globals

@@ -1,8 +1,8 @@
 #include "prompter/furtherpromptwin.h"
 
 #include "app/globals.h"
-#include "prompter/keydown.h"
 #include "prompter/pausesign.h"
+#include "prompter/prompterhooks.h"
 #include "prompter/prompterlayout.h"
 #include "prompter/textdraw.h"
 
@@ -68,7 +68,8 @@ void FurtherPromptWin::PauseCanvas_Paint(QPainter& g) {
 }
 
 bool FurtherPromptWin::Event_KeyDown(const QString& key) {
-    Globals::mykeydown(key);
+    if (prompter::hooks().keydown)
+        prompter::hooks().keydown(key);
     return false;
 }
 

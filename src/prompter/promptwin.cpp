@@ -3,8 +3,8 @@
 #include "app/globals.h"
 #include "platform/clock.h"
 #include "prompter/clocktext.h"
-#include "prompter/keydown.h"
 #include "prompter/pausesign.h"
+#include "prompter/prompterhooks.h"
 #include "prompter/prompterlayout.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
@@ -147,7 +147,8 @@ void PromptWin::PauseCanvas_Paint(QPainter& g) {
 }
 
 bool PromptWin::Event_KeyDown(const QString& key) {
-    Globals::mykeydown(key);
+    if (prompter::hooks().keydown)
+        prompter::hooks().keydown(key);
     return false;
 }
 

@@ -6,8 +6,8 @@
 #include "newsroom/scriptrecord.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
+#include "prompter/bufferrender.h"
 #include "prompter/promptwin.h"
-#include "script/bufferrender.h"
 #include "script/prompttext.h"
 #include "script/scriptload.h"
 #include "script/scriptpreparer.h"
@@ -90,8 +90,8 @@ bool PromptWin::superloadfile(const FolderItem& file, int buffer, bool blankline
     // the buffer would put an earlier script on air again.
     const QString name = QFileInfo(file).fileName();
     if (Globals::myinbuffer.isEmpty())
-        return script::renderEmptyIntoBuffer(*this, buffer, name, laidOut);
-    return script::renderIntoBuffer(*this, buffer, name, laidOut);
+        return prompter::renderEmptyIntoBuffer(*this, buffer, name, laidOut);
+    return prompter::renderIntoBuffer(*this, buffer, name, laidOut);
 }
 
 bool PromptWin::superdbfile(const QString& id, int buffer, bool blanklines, const QString& text) {
@@ -133,5 +133,5 @@ bool PromptWin::superdbfile(const QString& id, int buffer, bool blanklines, cons
         return false;
     if (blanklines)
         Globals::myinbuffer.prepend(script::platformLineEnd().repeated(4));
-    return script::renderIntoBuffer(*this, buffer, slug, laidOut);
+    return prompter::renderIntoBuffer(*this, buffer, slug, laidOut);
 }

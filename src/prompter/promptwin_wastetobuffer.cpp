@@ -1,22 +1,22 @@
 #include "app/globals.h"
 #include "platform/dialogs.h"
+#include "prompter/bufferrender.h"
 #include "prompter/promptwin.h"
-#include "script/bufferrender.h"
 #include "script/prompterrenderer.h"
 
-namespace script {
+namespace prompter {
 
 namespace {
 
 bool render(PromptWin& window, int buffer, const QString& text, const QString& name,
-            const std::shared_ptr<BandedScript>& laidOut) {
+            const std::shared_ptr<script::BandedScript>& laidOut) {
     const QString index = QString::number(buffer);
     window.logit(QStringLiteral("Beginning wastetobuffer ") + index + u' ' + name);
-    RenderedScript rendered;
+    script::RenderedScript rendered;
     QString error;
-    const bool done = laidOut ? renderLaidOut(laidOut, name, rendered, error)
-                              : renderPrompterText(text, name, window.Canvas1->size(), RenderStyle::current(),
-                                                   rendered, error);
+    const bool done = laidOut ? script::renderLaidOut(laidOut, name, rendered, error)
+                              : script::renderPrompterText(text, name, window.Canvas1->size(),
+                                                           script::RenderStyle::current(), rendered, error);
     if (!done) {
         window.logit(error);
         platform::Dialogs::instance().messageBox(error);
@@ -32,7 +32,7 @@ bool render(PromptWin& window, int buffer, const QString& text, const QString& n
 } // namespace
 
 bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name,
-                      const std::shared_ptr<BandedScript>& laidOut) {
+                      const std::shared_ptr<script::BandedScript>& laidOut) {
     Q_ASSERT(buffer == 0 || buffer == 1);
     if (buffer != 0 && buffer != 1)
         return false;
@@ -44,15 +44,15 @@ bool renderIntoBuffer(PromptWin& window, int buffer, const QString& name,
 }
 
 bool renderEmptyIntoBuffer(PromptWin& window, int buffer, const QString& name,
-                           const std::shared_ptr<BandedScript>& laidOut) {
+                           const std::shared_ptr<script::BandedScript>& laidOut) {
     Q_ASSERT(buffer == 0 || buffer == 1);
     if (buffer != 0 && buffer != 1)
         return false;
     return render(window, buffer, QString(), name, laidOut);
 }
 
-} // namespace script
+} // namespace prompter
 
 void PromptWin::wastetobuffer(int buffer, const QString& name) {
-    script::renderIntoBuffer(*this, buffer, name);
+    prompter::renderIntoBuffer(*this, buffer, name);
 }

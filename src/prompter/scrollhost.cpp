@@ -1,5 +1,9 @@
 #include "prompter/scrollhost.h"
 
+#include "prompter/prompterhooks.h"
+
+#include <stdexcept>
+
 namespace scroll {
 namespace {
 
@@ -8,7 +12,11 @@ ScrollHost* g_installed = nullptr;
 } // namespace
 
 ScrollHost& ScrollHost::instance() {
-    return g_installed ? *g_installed : windowScrollHost();
+    if (g_installed)
+        return *g_installed;
+    if (!prompter::hooks().windowHost)
+        throw std::logic_error("no scroll host: the program fills prompter::hooks().windowHost");
+    return prompter::hooks().windowHost();
 }
 
 void ScrollHost::install(ScrollHost* host) {

@@ -56,8 +56,4 @@ public:
     static void install(ScrollHost* host);
 };
 
-// The host over the real windows. It also hands on to the control window's
-// next script, so it is defined above both, in src/control/windowscrollhost.cpp.
-ScrollHost& windowScrollHost();
-
 } // namespace scroll

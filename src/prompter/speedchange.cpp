@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "platform/coop.h"
 #include "platform/systemlog.h"
-#include "prompter/controlspeed.h"
+#include "prompter/prompterhooks.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
@@ -42,7 +42,8 @@ void PromptWin::changescroll(int step) {
                                 QString::number(*change.loggedDelay));
 
         const QString text = QString::number(change.step);
-        controlspeed::show(text);
+        if (prompter::hooks().showSpeed)
+            prompter::hooks().showSpeed(text);
         speedfield->update(text, QString());
         if (Promptwin2::instance()->isVisible())
             Promptwin2::instance()->speedfield->update(text, QString());

@@ -6,7 +6,7 @@
 #include "program/startup.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
-#include "script/bufferrender.h"
+#include "prompter/bufferrender.h"
 #include "widgets/fittext.h"
 #include "widgets/label.h"
 
@@ -196,7 +196,7 @@ TEST_F(Startup, SettingsNoPictureCanHaveAreReplacedWhereRead) {
             QString::number(field.height())));
 
         myinbuffer = QStringLiteral("Good evening.");
-        ASSERT_TRUE(script::renderIntoBuffer(*PromptWin::instance(), 0, QStringLiteral("news.txt")));
+        ASSERT_TRUE(prompter::renderIntoBuffer(*PromptWin::instance(), 0, QStringLiteral("news.txt")));
         EXPECT_EQ(myframe[0].size(), QSize(field.width(), field.height() + 20));
     }
 }

@@ -9,7 +9,7 @@
 #include "newsroomdb.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "prompter/keydown.h"
+#include "control/keydown.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
 #include "prompter/speedchange.h"

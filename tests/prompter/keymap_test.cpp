@@ -1,4 +1,4 @@
-#include "prompter/keydown.h"
+#include "control/keydown.h"
 #include "prompter/keymap.h"
 #include "prompterfixture.h"
 #include "widgets/label.h"

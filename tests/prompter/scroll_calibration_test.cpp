@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "prefs/speedlist.h"
 #include "prompter/calibration.h"
 #include "prompter/scrollhost.h"
 

@@ -1,6 +1,6 @@
 // Loading script files: encodings, format recognition, text options, log lines.
 #include "platform/filekind.h"
-#include "script/bufferrender.h"
+#include "prompter/bufferrender.h"
 #include "script/scriptfile.h"
 #include "scriptfixture.h"
 
@@ -87,7 +87,7 @@ TEST_F(FileLoad, RtfLoadsEmptyIntoAPictureOfItsOwn) {
     const QString path = writeFile("story.rtf", "{\\rtf1 Hello}");
     // The buffer held an earlier script; the empty one must not show it again.
     Globals::myinbuffer = QStringLiteral("Earlier script");
-    ASSERT_TRUE(script::renderIntoBuffer(*window, 1, QStringLiteral("earlier.txt")));
+    ASSERT_TRUE(prompter::renderIntoBuffer(*window, 1, QStringLiteral("earlier.txt")));
     const qint64 earlier = Globals::myframe[1].cacheKey();
     ASSERT_TRUE(window->superloadfile(path, 1, false));
     EXPECT_EQ(Globals::myinbuffer, "");

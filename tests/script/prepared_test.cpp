@@ -4,7 +4,7 @@
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomdb.h"
 #include "script/bandedscript.h"
-#include "script/bufferrender.h"
+#include "prompter/bufferrender.h"
 #include "script/scriptpreparer.h"
 #include "scriptfixture.h"
 
@@ -150,7 +150,7 @@ TEST_F(Prepared, ScriptIsReadAgainWhenAnythingItDependsOnChanged) {
     EXPECT_TRUE(window->superloadfile(path, 1, false));
     EXPECT_EQ(Globals::myframe[1].toImage(), [&] {
         Globals::myinbuffer = QStringLiteral("First version\n----------\n");
-        script::renderIntoBuffer(*window, 0, QStringLiteral("story.txt"));
+        prompter::renderIntoBuffer(*window, 0, QStringLiteral("story.txt"));
         return Globals::myframe[0].toImage();
     }());
 

@@ -1,5 +1,7 @@
-// The main of every test program: a headless QApplication, then GoogleTest.
+// The main of every test program of the windows: a headless QApplication,
+// the hooks the program fills between its windows, then GoogleTest.
 #include "app/filetypes.h"
+#include "program/windowhooks.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,5 +12,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     FileTypes::_Initialize();
+    program::wireWindowHooks();
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The operator's keys, whichever window has them: speed steps, top, next
 // script, pause. They drive the control window as well as the prompter
-// windows, so they are defined above both, in src/control/keydown.cpp.
+// windows, which reach them through prompter::hooks().
 
 #include <QString>
 
