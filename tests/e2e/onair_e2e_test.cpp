@@ -151,7 +151,7 @@ TEST_F(OnAir, PausedJumpsShowAtOnceAndThePauseSignStandsExactlyWhilePaused) {
 
     // Page Dwn while paused moves the text at once, and it stays there.
     key(control, "ctrl+bracketright");
-    shot = waitForChange(paused, 1500);
+    shot = waitForChange(paused);
     keepShot(shot, "onair-paused-page-down");
     const QImage jumped = fieldOf(shot);
     EXPECT_NE(jumped, paused) << "Page Dwn while paused did not show";

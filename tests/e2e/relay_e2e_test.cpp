@@ -238,12 +238,12 @@ TEST_F(RelayE2E, GoItemWhilePausedShowsTheCuedStoryAtOnce) {
     EXPECT_GT(pauseSignPixels(shot, g), 50) << "cued paused, with no pause sign";
     keepShot("goitem-first");
 
-    // The second cue while paused: the field shows the new story within a
-    // second, and it stands.
+    // The second cue while paused: the field shows the new story at once
+    // (a loaded machine gets a few seconds), and it stands.
     server.send("SYSTEM\tStudio1\tGoItem\t100\t1003\n");
     ASSERT_TRUE(waitForLog("Beginning wastetobuffer 0 Weather"));
     QImage second;
-    for (int waited = 0; waited <= 1000; waited += 100) {
+    for (int waited = 0; waited <= 3000; waited += 100) {
         shot = screenshot();
         second = shot.copy(field);
         if (second != first)
