@@ -13,6 +13,7 @@ using ImagePair = std::array<script::ScriptPicture, 2>;
     X(bool, mygoing, false)                                                                                  \
     X(int, curpos, 0)                                                                                        \
     X(int, currentbuffer, 0)                                                                                 \
+    X(bool, nextcued, false)                                                                                 \
     X(int, currow, 0)                                                                                        \
     X(std::shared_ptr<myscroll>, newscroll, {})                                                              \
     X(bool, myloadflag, false)                                                                               \

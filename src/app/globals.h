@@ -32,6 +32,10 @@ extern RunFlag myrunning;
 extern bool mygoing;
 extern int curpos;
 extern int currentbuffer;
+// The next script has been cued into the idle buffer for the picture on air
+// (by the "*" key or by its hand-off): that picture's hand-off then leaves
+// the cued script where it is. Cleared when another picture goes on air.
+extern bool nextcued;
 extern int currow;
 extern std::shared_ptr<myscroll> newscroll;
 extern bool myloadflag;

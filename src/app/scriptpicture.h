@@ -50,6 +50,8 @@ public:
             m_rows->prepare(firstRow, rows);
     }
     QImage toImage() const { return m_rows ? m_rows->toImage(m_mirrored) : m_image; }
+    // The rows drawn on demand; null for a picture in memory.
+    const PictureRows* rows() const { return m_rows.get(); }
     operator QImage() const { return toImage(); }
     QImage mirrored(bool horizontally, bool vertically) const {
         return toImage().mirrored(horizontally, vertically);

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "control/runshow.h"
 #include "platform/dialogs.h"
+#include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
 #include "widgets/formcontrols.h"
 #include "widgets/label.h"
@@ -20,6 +21,7 @@ void stopRun(Controlwin& w, BevelButton& pressed) {
     pressed.setText(Globals::getname(QStringLiteral("Start Prompting")));
     w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
     w.Statustext->setTextColor(order::kStoppedRed);
+    pausesign::showWhilePaused();
 }
 
 void toggleRun(Controlwin& w, BevelButton& pressed) {

@@ -11,6 +11,7 @@
 #include "platform/systemlog.h"
 #include "control/keydown.h"
 #include "prompter/myscroll.h"
+#include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
@@ -143,4 +144,7 @@ void Controlwin::startprompting() {
     // failed.
     while (startOnce(*this) == Outcome::TryNextRow) {
     }
+    // A start puts the run in motion (or leaves it stopped): a sign left up
+    // from an earlier pause would stand over moving text.
+    pausesign::showWhilePaused();
 }

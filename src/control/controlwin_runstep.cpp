@@ -6,6 +6,7 @@
 #include "control/controlwin.h"
 #include "control/runshow.h"
 #include "order/stepplan.h"
+#include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
 #include "prompter/bufferrender.h"
 #include "script/prompttext.h"
@@ -32,6 +33,8 @@ void putOnAir(Controlwin& w, int row) {
     order::showControlName(w, name, true);
     order::showPrompterName(name, list.Cell(row, 0));
     list.setCell(row, 0, order::kOnAir);
+    // What follows the picture on air is cued; its hand-off leaves it there.
+    Globals::nextcued = true;
     // Keep three rows of what was played in view above the row on air; the
     // list never scrolls back up by itself.
     if (order::topRow(list) < row - 3)
@@ -58,6 +61,7 @@ void step(Controlwin& w, bool forward) {
         Globals::mygoing = false;
         Globals::myrunning = false;
         order::showStopped(w, QStringLiteral("Paused"));
+        pausesign::showWhilePaused();
         return;
     }
     Globals::currow = target.row;

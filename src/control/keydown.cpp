@@ -3,9 +3,8 @@
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "prompter/keymap.h"
+#include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
-#include "prompter/promptwin2.h"
-#include "prompter/promptwin3.h"
 #include "widgets/label.h"
 
 namespace Globals {
@@ -50,11 +49,8 @@ void flippause() {
     // The status blink reads the colour back, so set it as one RGB value.
     status->setTextColor(pausing ? 0xFF0000 : 0x00FF00);
 
-    PromptWin::instance()->PauseCanvas->setVisible(pausing);
-    if (Promptwin2::instance()->isVisible())
-        Promptwin2::instance()->PauseCanvas->setVisible(pausing);
-    if (Promptwin3::instance()->isVisible())
-        Promptwin3::instance()->PauseCanvas->setVisible(pausing);
+    // The signs follow the run state, so with no run going none goes up.
+    pausesign::showWhilePaused();
 }
 
 // NumLock is left as the keyboard has it; the setting that once forced it

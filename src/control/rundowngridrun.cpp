@@ -5,6 +5,7 @@
 #include "control/runshow.h"
 #include "newsroom/rundownmodel.h"
 #include "platform/coop.h"
+#include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
 #include "widgets/cgridsort.h"
 #include "widgets/formcontrols.h"
@@ -76,6 +77,8 @@ void RundownGridRun::putOnAir(int row) {
     marker.setImage(w.arrow_p);
     marker.setText(newsroom::kOnAirMark);
     grid.viewport()->update();
+    // What follows the picture on air is cued; its hand-off leaves it there.
+    Globals::nextcued = true;
 }
 
 void RundownGridRun::reportFailedLoad(int row) {
@@ -94,6 +97,7 @@ void RundownGridRun::stopAtEnd() {
     w.runlistbt2->setText(Globals::getname(QStringLiteral("Start Prompting")));
     w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
     w.Statustext->setTextColor(order::kStoppedRed);
+    pausesign::showWhilePaused();
 }
 
 void RundownGridRun::restartAt(int row) {

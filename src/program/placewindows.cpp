@@ -163,6 +163,11 @@ void setupscreens() {
     for (std::size_t i = 0; i < d.size() && i < myscreens.size(); ++i)
         d[i] = *myscreens[i];
     screens::applyPlacement(screens::planPlacement(d, screens::monitorAreas()));
+    PromptWin::instance()->applysettings();
+    // A script made ready for the next hand-off was made for the settings
+    // before: it is made ready again for these.
+    if (mygoing && Controlwin::exists())
+        Controlwin::instance()->preparenextscript();
 }
 
 } // namespace Globals

@@ -45,9 +45,16 @@ myclockcanvas::myclockcanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void myclockcanvas::update(const QString& text) {
+    m_text = text;
+    m_drawn = true;
     if (makePicture(clockpict, size()))
         drawInto(clockpict, size(), text, textdraw::defaultFont(32), 32, mode == 0, mirror);
     QWidget::update();
+}
+
+void myclockcanvas::redraw() {
+    if (m_drawn)
+        update(m_text);
 }
 
 void myclockcanvas::paintEvent(QPaintEvent*) {
@@ -59,6 +66,9 @@ mynamecanvas::mynamecanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void mynamecanvas::update(const QString& name, const QString& page) {
+    m_name = name;
+    m_page = page;
+    m_drawn = true;
     const QString text = Globals::showblockpage ? page + QLatin1Char(':') + name : name;
     if (makePicture(namepict, size())) {
         // The name line sits at 30, but never so low that the picture cuts
@@ -68,6 +78,11 @@ void mynamecanvas::update(const QString& name, const QString& page) {
         drawInto(namepict, size(), text, font, baseline, mode != 0, mirror);
     }
     QWidget::update();
+}
+
+void mynamecanvas::redraw() {
+    if (m_drawn)
+        update(m_name, m_page);
 }
 
 void mynamecanvas::paintEvent(QPaintEvent*) {

@@ -15,6 +15,13 @@ public:
 
     using QWidget::update;
     void update(const QString& text);
+    // Draws the last text again, as the mode and mirror now ask; nothing
+    // before the first update.
+    void redraw();
+
+private:
+    QString m_text;
+    bool m_drawn = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,6 +15,13 @@ public:
 
     using QWidget::update;
     void update(const QString& name, const QString& page);
+    // Draws the last name and page again, as the mode, mirror and settings
+    // now ask; nothing before the first update.
+    void redraw();
+
+private:
+    QString m_name, m_page;
+    bool m_drawn = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,12 +13,34 @@
 
 using namespace scroll;
 
+namespace {
+
+StepInput inputNow(ScrollHost& host, int fieldHeight, std::int64_t start) {
+    const int buffer = Globals::currentbuffer;
+    StepInput in;
+    in.running = true;
+    in.curpos = Globals::curpos;
+    in.currentbuffer = buffer;
+    in.pictureHeight = Globals::myframe[buffer].height();
+    in.fieldHeight = fieldHeight;
+    in.curheight = Globals::curheight;
+    in.readbarinc = Globals::readbarinc;
+    in.now = start;
+    in.promptmove = Globals::promptmove;
+    in.stepMicros = std::max<std::int64_t>(Globals::promptdelay, host.refreshPeriodMicros());
+    return in;
+}
+
+} // namespace
+
 void myscroll::Event_Run() {
     ScrollHost& host = ScrollHost::instance();
     Globals::curpos = 0;
-    const QSize field = host.fieldSize();
-    myx = field.width();
-    myy = field.height();
+    // A new run puts its own first picture on air: nothing is cued for it
+    // yet, and the fields show it even when the run starts paused.
+    Globals::nextcued = false;
+    m_shown = View{};
+    takeFieldSize(host);
     host.logit(QStringLiteral("Starting Thread Run"));
     try {
         loop(host);
@@ -35,19 +57,68 @@ void myscroll::Event_Run() {
     host.logit(QStringLiteral("End Tread"));
 }
 
+void myscroll::takeFieldSize(ScrollHost& host) {
+    const QSize field = host.fieldSize();
+    myx = field.width();
+    myy = field.height();
+    m_takeFieldSize = false;
+}
+
+myscroll::View myscroll::viewNow(ScrollHost& host, const ScrollPlanner& planner) const {
+    View v;
+    v.buffer = Globals::currentbuffer;
+    v.curpos = Globals::curpos;
+    for (int b = 0; b < 2; ++b)
+        v.pictures[b] =
+            Globals::myframe[std::size_t(b)].isNull() ? 0 : Globals::myframe[std::size_t(b)].cacheKey();
+    v.field = host.fieldSize();
+    v.strip = QSize(myx, myy);
+    for (int i = 0; i < ScrollHost::kWindows; ++i) {
+        if (host.fieldVisible(i))
+            v.windows |= 1 << (2 * i);
+        if (host.mirrored(i))
+            v.windows |= 2 << (2 * i);
+    }
+    v.endHandled = planner.endHandled();
+    return v;
+}
+
+void myscroll::showStill(ScrollHost& host, ScrollPlanner& planner) {
+    const View v = viewNow(host, planner);
+    if (v == m_shown)
+        return;
+    m_shown = v;
+    const StepInput in = inputNow(host, myy, platform::Clock::instance().microseconds());
+    const StepPlan plan = planner.still(in);
+    if (plan.kind == StepKind::Tail) {
+        const RowCopy halves[] = {plan.top, tailLower(in, host.fieldSize().height())};
+        drawStrips(host, halves);
+    } else if (plan.kind == StepKind::Plain) {
+        drawStrips(host, {&plan.top, 1});
+    }
+    if (plan.paintBar)
+        drawReadBar(host, plan.barValue);
+}
+
 void myscroll::loop(ScrollHost& host) {
     ScrollPlanner planner;
     auto& clock = platform::Clock::instance();
     while (Globals::mygoing) {
         const std::int64_t start = clock.microseconds();
+        if (m_takeFieldSize)
+            takeFieldSize(host);
         std::int64_t wait = Globals::promptdelay;
-        if (Globals::myrunning)
+        if (Globals::myrunning) {
             wait = step(host, planner, start);
-        else
-            // Nothing changes on screen while paused, so a paused cycle may
-            // as well last a refresh: with a delay of 0 it would otherwise
-            // keep the processor busy doing nothing.
-            wait = std::max(wait, host.refreshPeriodMicros());
+            // The fields count as showing the position the step moved to,
+            // so a pause that follows draws nothing.
+            m_shown = viewNow(host, planner);
+        } else {
+            // Paused: the text stands, but a cue, a jump or new settings
+            // show at once. A cycle lasts a refresh, so they show within one.
+            showStill(host, planner);
+            wait = host.refreshPeriodMicros();
+        }
         // Sleep out the step (no processor used); it ends once more than
         // `wait` microseconds have passed since its start.
         platform::sleepUntilMicros(start + wait + 1);
@@ -58,17 +129,7 @@ void myscroll::loop(ScrollHost& host) {
 int myscroll::step(ScrollHost& host, ScrollPlanner& planner, std::int64_t start) {
     int wait = Globals::promptdelay;
     const int buffer = Globals::currentbuffer;
-    StepInput in;
-    in.running = true;
-    in.curpos = Globals::curpos;
-    in.currentbuffer = buffer;
-    in.pictureHeight = Globals::myframe[buffer].height();
-    in.fieldHeight = myy;
-    in.curheight = Globals::curheight;
-    in.readbarinc = Globals::readbarinc;
-    in.now = start;
-    in.promptmove = Globals::promptmove;
-    in.stepMicros = std::max<std::int64_t>(Globals::promptdelay, host.refreshPeriodMicros());
+    const StepInput in = inputNow(host, myy, start);
     const StepPlan plan = planner.next(in);
 
     switch (plan.kind) {
@@ -77,6 +138,7 @@ int myscroll::step(ScrollHost& host, ScrollPlanner& planner, std::int64_t start)
     case StepKind::Switch:
         Globals::currentbuffer = buffer == 0 ? 1 : 0;
         Globals::curpos = 0;
+        Globals::nextcued = false;
         break;
     case StepKind::HandOff:
         handOff(host, planner);
@@ -108,6 +170,10 @@ void myscroll::handOff(ScrollHost& host, ScrollPlanner& planner) {
             planner.rearm();
         return;
     }
+    // The "*" key has already cued what follows this picture: stepping
+    // again would overwrite it unseen.
+    if (Globals::nextcued)
+        return;
     host.logit(QStringLiteral("Go to next script file"));
     if (systemtypes::isNewsroom(systemtypes::current()))
         host.gonextnrsscript();

@@ -78,6 +78,15 @@ public:
     void prepareDbScript(const QString& id);
     script::ScriptPreparer& preparer() { return *m_preparer; }
 
+    // After new settings have placed the windows: every part of each
+    // prompter window is brought in line with them. The prompt text takes
+    // its colours from this window's colour mode again, the further fields
+    // the main field's place, the header canvases are drawn again as their
+    // mode and mirror now ask, and the scripts in the buffers are laid out
+    // again for a field or style that changed, the position kept at the
+    // same place in the text.
+    void applysettings();
+
     // Running: the scroll thread's start is defined with the scroll thread.
     void startrunning();
     void changescroll(int step);

@@ -86,6 +86,23 @@ StepPlan ScrollPlanner::next(const StepInput& in) {
     return plan;
 }
 
+StepPlan ScrollPlanner::still(const StepInput& in) {
+    StepPlan plan;
+    const int h = in.pictureHeight;
+    if (h <= 0)
+        return plan;
+    plan.top = RowCopy{in.currentbuffer, in.curpos, 0, in.fieldHeight};
+    if (h - in.fieldHeight < in.curpos && m_endHandled) {
+        plan.kind = StepKind::Tail;
+        plan.top.rows = std::max(0, h - in.curpos);
+        offerBar(plan, readBarValue(in.curpos, h, in.readbarinc));
+    } else {
+        plan.kind = StepKind::Plain;
+        offerBar(plan, readBarValue(in.curpos, in.curheight, in.readbarinc));
+    }
+    return plan;
+}
+
 std::int64_t FramePacer::nextSlot(std::int64_t now, std::int64_t periodMicros) const {
     if (!m_any || now - m_last >= 2 * periodMicros)
         return now;

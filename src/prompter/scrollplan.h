@@ -80,6 +80,12 @@ public:
     static constexpr std::int64_t kStaleMicros = 10'000'000;
 
     StepPlan next(const StepInput& in);
+    // What the field shows at the position as it stands, without moving:
+    // a paused run whose script or position changed shows the change at
+    // once. A Plain or Tail plan (the lower half only once this picture's
+    // hand-off has been made), or Paused when there is no picture; the
+    // hand-off and the look-ahead are left as they are.
+    StepPlan still(const StepInput& in);
     // A further calibration pass starts over the same picture.
     void rearm() { m_endHandled = false; }
     bool endHandled() const { return m_endHandled; }

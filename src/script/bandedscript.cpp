@@ -103,11 +103,13 @@ QFont BandedScript::textFont(const RenderStyle& style) {
 
 BandedScript::BandedScript(const QString& text, const QString& name, int width, int fieldHeight,
                            const RenderStyle& style)
-    : BandedScript(WrappedText(text, textFont(style), width), name, width, fieldHeight, style) {}
+    : BandedScript(WrappedText(text, textFont(style), width), name, width, fieldHeight, style) {
+    m_source = text;
+}
 
 BandedScript::BandedScript(WrappedText text, const QString& name, int width, int fieldHeight,
                            const RenderStyle& style)
-    : m_text(std::move(text)), m_name(name), m_style(style), m_width(width) {
+    : m_text(std::move(text)), m_name(name), m_style(style), m_width(width), m_fieldHeight(fieldHeight) {
     Q_ASSERT(m_text.complete());
     m_bandSpace = style.nameDivider ? qint64(style.divFontSize) + 10 : 0;
     m_blockHeight = m_text.height() + m_bandSpace;

@@ -30,6 +30,14 @@ public:
     ~BandedScript() override;
 
     qint64 blockHeight() const { return m_blockHeight; }
+    int width() const { return m_width; }
+    int fieldHeight() const { return m_fieldHeight; }
+    const RenderStyle& style() const { return m_style; }
+    const QString& name() const { return m_name; }
+    // The prompter text it was made from, kept (shared, not copied) so new
+    // settings can lay it out again.
+    const QString& sourceText() const { return m_source; }
+    void setSourceText(const QString& text) { m_source = text; }
     qint64 fullHeight() const { return m_height; }
 
     QSize size() const override { return QSize(m_width, int(m_height)); }
@@ -58,9 +66,11 @@ private:
     void render(Band& b) const;
 
     WrappedText m_text;
+    QString m_source;
     QString m_name;
     RenderStyle m_style;
     int m_width = 0;
+    int m_fieldHeight = 0;
     qint64 m_blockHeight = 0;
     qint64 m_height = 0;
     qint64 m_bandSpace = 0;

@@ -37,6 +37,20 @@ bool renderPrompterText(const QString& text, const QString& name, QSize field, c
         name, out, error);
 }
 
+bool renderAgain(const ScriptPicture& frame, QSize field, const RenderStyle& style, RenderedScript& out,
+                 int& oldBlockHeight) {
+    const auto* old = dynamic_cast<const BandedScript*>(frame.rows());
+    if (!old)
+        return false;
+    const int width = qMax(1, field.width());
+    const int height = qMax(0, field.height());
+    if (old->width() == width && old->fieldHeight() == height && old->style() == style)
+        return false;
+    oldBlockHeight = int(old->blockHeight());
+    QString error;
+    return renderPrompterText(old->sourceText(), old->name(), field, style, out, error);
+}
+
 bool renderLaidOut(const std::shared_ptr<BandedScript>& script, const QString& name, RenderedScript& out,
                    QString& error) {
     if (script->fullHeight() > std::numeric_limits<int>::max()) {

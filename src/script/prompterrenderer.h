@@ -46,6 +46,13 @@ int measureTextHeight(const QString& text, const QString& fontName, int fontSize
 bool renderPrompterText(const QString& text, const QString& name, QSize field, const RenderStyle& style,
                         RenderedScript& out, QString& error);
 
+// Lays the script of `frame` out again when the field's size or the style
+// differ from what it was made for: true with the new picture in `out` and
+// the old text height in `oldBlockHeight`; false when nothing changed or
+// `frame` is no rendered script.
+bool renderAgain(const ScriptPicture& frame, QSize field, const RenderStyle& style, RenderedScript& out,
+                 int& oldBlockHeight);
+
 // The same for a script laid out ahead of time: its first rows are drawn
 // and it becomes the picture of `out`.
 bool renderLaidOut(const std::shared_ptr<BandedScript>& script, const QString& name, RenderedScript& out,

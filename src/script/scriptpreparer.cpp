@@ -320,6 +320,7 @@ void ScriptPreparer::finishLayout(Job& job) {
     job.result.layout = shareFreedLater(
         std::make_unique<BandedScript>(std::move(*job.text), nameOf(job.result), qMax(1, r.field.width()),
                                        qMax(0, r.field.height()), r.style));
+    job.result.layout->setSourceText(job.result.text);
     job.text.reset();
     // The first rows are drawn now, so the hand-off only shows them.
     job.result.layout->prepareTop();

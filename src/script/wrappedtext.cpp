@@ -2,12 +2,15 @@
 
 #include "script/glyphcache.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -84,7 +87,62 @@ QStringList breakLongWords(const QString& line, const QFont& font, int width) {
     return paragraphs;
 }
 
+using Layouts = std::vector<std::unique_ptr<QTextLayout>>;
+
+// Frees the layouts of scripts that were let go, a couple of milliseconds
+// at a time on the GUI thread, so a 5 MB script's layouts never hold a
+// scroll step up. Made on first use and kept for the life of the process.
+class LayoutReaper {
+public:
+    static LayoutReaper& instance() {
+        static auto* reaper = new LayoutReaper;
+        return *reaper;
+    }
+    void take(Layouts&& layouts) {
+        m_queue.push_back(std::move(layouts));
+        if (!m_timer.isActive())
+            m_timer.start();
+    }
+    bool idle() const { return m_queue.empty(); }
+
+private:
+    static constexpr int kSliceMillis = 2;
+    LayoutReaper() {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { slice(); });
+    }
+    void slice() {
+        const QDeadlineTimer deadline(kSliceMillis);
+        int freed = 0;
+        while (!m_queue.empty()) {
+            Layouts& front = m_queue.front();
+            while (!front.empty()) {
+                front.pop_back();
+                if (++freed % 8 == 0 && deadline.hasExpired())
+                    return;
+            }
+            m_queue.pop_front();
+        }
+        m_timer.stop();
+    }
+    std::deque<Layouts> m_queue;
+    QTimer m_timer;
+};
+
 } // namespace
+
+WrappedText::~WrappedText() {
+    if (m_layouts.empty())
+        return;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread() || app->closingDown())
+        return; // freed here, as before
+    LayoutReaper::instance().take(std::move(m_layouts));
+}
+
+bool layoutsBeingFreed() {
+    return !LayoutReaper::instance().idle();
+}
 
 WrappedText::Lines WrappedText::splitLines(const QString& text) {
     QString unified = text;

@@ -19,9 +19,19 @@ namespace script {
 
 class GlyphCache;
 
+// True while layouts of scripts let go are still being freed (for tests and
+// measurements).
+bool layoutsBeingFreed();
+
 class WrappedText {
 public:
     WrappedText(const QString& text, const QFont& font, int width);
+    // Letting go of a long script's layouts takes time that grows with the
+    // script: on the GUI thread they are freed a slice at a time on later
+    // turns of its event loop, never in one go.
+    ~WrappedText();
+    WrappedText(WrappedText&&) noexcept = default;
+    WrappedText& operator=(WrappedText&&) noexcept = default;
 
     // The text's lines (CR, LF and CR LF each end one), each marked when it
     // holds a word too long for Qt to break in good time. Plain text work,

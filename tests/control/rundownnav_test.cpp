@@ -285,6 +285,7 @@ TEST_F(RundownRun, StarKeyStepsInTheNewsroomTypes) {
     Globals::mykeydown(QStringLiteral("*"));
     EXPECT_EQ(Globals::currow, 5);
     EXPECT_EQ(marks()[4], "on air");
+    EXPECT_TRUE(Globals::nextcued) << "the hand-off of the picture on air would step over it";
 }
 
 TEST_F(RundownRun, StartsThatFailPassOverBreakAndSkipRows) {

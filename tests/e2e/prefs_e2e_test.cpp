@@ -280,6 +280,76 @@ TEST_F(Preferences, NewFontSizeShowsOnTheNextScript) {
     EXPECT_GT(after, 2 * before);
 }
 
+// Where the ink of an area lies across it, 0 (left edge) to 1 (right edge):
+// the mean column of the pixels other than the area's background colour.
+double inkAcross(const QImage& shot, const QRect& area) {
+    const QRect r = area.intersected(shot.rect());
+    const QRgb background = backgroundColour(shot, r, 1);
+    double sum = 0;
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != background) {
+                sum += x - r.left();
+                ++n;
+            }
+    return n ? sum / n / r.width() : -1;
+}
+
+// OK with the first monitor's mirror and colours toggled: the clock, the
+// name, the speed label and the script on air all turn, at once.
+TEST_F(Preferences, OkWithMirrorAndColoursToggledTurnsEveryPartOfThePrompter) {
+    writePrefs(everyKey());
+    QByteArray lines;
+    for (int i = 0; i < 30; ++i)
+        lines += "MM\n";
+    writeScript("a.txt", lines);
+    startRun();
+    if (HasFatalFailure())
+        return;
+    struct Part {
+        const char* what;
+        QRect at; // in the prompter window
+    };
+    const Part parts[] = {{"clock", {20, 3, 176, 34}},
+                          {"name", {206, 3, 329, 32}},
+                          {"speed label", {564, 50, 41, 47}},
+                          {"field", {20, 50, 540, 430}}};
+    pause(1500);
+    QImage shot = screenshot();
+    keepShot(shot.copy(geometry(prompt)), "prefs-before-mirror");
+    QRect g = geometry(prompt);
+    for (const Part& p : parts) {
+        const double at = inkAcross(shot, p.at.translated(g.topLeft()));
+        EXPECT_GE(at, 0) << p.what << " shows nothing";
+        EXPECT_LT(at, 0.5) << p.what << " reads from the left before";
+    }
+    EXPECT_EQ(backgroundColour(shot, QRect(20, 50, 540, 430).translated(g.topLeft()), 2) & 0xFFFFFF,
+              0x000000u);
+
+    const QString prefs = reopenPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    click(prefs, 176 + 39, 447 + 11); // monitor 1: "Mirror Off" becomes "Mirror On"
+    click(prefs, 94 + 39, 447 + 11);  // and black on white
+    pause(300);
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    EXPECT_TRUE(prefsFile().contains("\nScreenMirror1\n1\n"));
+    EXPECT_TRUE(prefsFile().contains("\nScreenMode1\n1\n"));
+    xdotool({"windowmove", "--sync", control, "660", "0"});
+    pause(1500);
+    shot = screenshot();
+    g = geometry(prompt);
+    keepShot(shot.copy(g), "prefs-after-mirror");
+    for (const Part& p : parts)
+        EXPECT_GT(inkAcross(shot, p.at.translated(g.topLeft())), 0.5) << p.what << " is not mirrored";
+    EXPECT_EQ(shot.pixel(g.topLeft() + QPoint(8, 300)) & 0xFFFFFF, 0xFFFFFFu) << "the window is not white";
+    EXPECT_EQ(backgroundColour(shot, QRect(20, 50, 540, 430).translated(g.topLeft()), 2) & 0xFFFFFF,
+              0xFFFFFFu)
+        << "the script on air is not black on white";
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
 // A calibration started while a run scrolls: the run stops, the passes run
 // on a field short enough to finish in a few passes, the speed list shows
 // the measured table and OK stores it.

@@ -235,6 +235,61 @@ TEST_F(RelayE2E, AFloodOfFailingLinesBringsUpOneBox) {
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
+// Red pixels of the pause sign in the prompter's header.
+int pauseSignPixels(const QImage& shot, const QRect& prompter) {
+    const QRect sign = QRect(26, 5, 170, 36).translated(prompter.topLeft());
+    int n = 0;
+    for (int y = sign.top(); y <= sign.bottom(); ++y)
+        for (int x = sign.left(); x <= sign.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            n += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60 ? 1 : 0;
+        }
+    return n;
+}
+
+TEST_F(RelayE2E, GoItemWhilePausedShowsTheCuedStoryAtOnce) {
+    startProgram();
+    const QString prompt = window("ZIR Prompt");
+    ASSERT_FALSE(prompt.isEmpty());
+    const QRect g = geometry(prompt);
+    const QRect field = QRect(20, 50, 540, 430).translated(g.topLeft());
+
+    server.send("SYSTEM\tStudio1\tGoItem\t100\t1001\n");
+    ASSERT_TRUE(waitForLog("Starting Thread Run"));
+    pause(1000);
+    QImage shot = screenshot();
+    const QImage first = shot.copy(field);
+    EXPECT_GT(pauseSignPixels(shot, g), 50) << "cued paused, with no pause sign";
+    keepShot("goitem-first");
+
+    // The second cue while paused: the field shows the new story at once
+    // (a loaded machine gets a few seconds), and it stands.
+    server.send("SYSTEM\tStudio1\tGoItem\t100\t1003\n");
+    ASSERT_TRUE(waitForLog("Beginning wastetobuffer 0 Weather"));
+    QImage second;
+    for (int waited = 0; waited <= 3000; waited += 100) {
+        shot = screenshot();
+        second = shot.copy(field);
+        if (second != first)
+            break;
+        pause(100);
+    }
+    keepShot("goitem-second");
+    EXPECT_NE(second, first) << "the field still shows the story cued before";
+    EXPECT_GT(pauseSignPixels(shot, g), 50);
+    pause(500);
+    EXPECT_EQ(screenshot().copy(field), second) << "the text moves while paused";
+
+    // PausePrompter lets it run: the sign goes and the text moves.
+    server.send("SYSTEM\tStudio1\tPausePrompter\n");
+    pause(800);
+    shot = screenshot();
+    EXPECT_EQ(pauseSignPixels(shot, g), 0) << "the pause sign stands over a running text";
+    pause(800);
+    EXPECT_NE(screenshot().copy(field), shot.copy(field)) << "the text does not move";
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
 QByteArray hostileLine(QRandomGenerator& rng) {
     static const QByteArray words[] = {
         "RUNDOWN", "SYSTEM",   "Studio1",     "100",     "101",   "INSERT",      "UPDATE", "UPDATE2",

@@ -161,6 +161,8 @@ TEST_F(Runs, DeletedFileIsReportedAndNothingScrolls) {
     ASSERT_TRUE(launch());
     control = window("ZIRPrompter Control v[0-9.]*");
     ASSERT_FALSE(control.isEmpty());
+    // Add All takes what is listed so far: wait for the whole folder.
+    ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
     key(control, "ctrl+t");
     QFile::remove(scriptFolder() + "/a.txt");
     key(control, "ctrl+p");

@@ -111,6 +111,7 @@ TEST_F(KeyDown, EnterGoesToTheTopAndEscapeShowsTheControlWindow) {
 }
 
 TEST_F(KeyDown, SpaceTogglesPauseWithSignsAndStatus) {
+    Globals::mygoing = true; // a run is going
     Globals::myrunning = true;
     Promptwin2::instance()->show();
     Promptwin3::instance(); // hidden: its sign stays as it was
@@ -129,6 +130,13 @@ TEST_F(KeyDown, SpaceTogglesPauseWithSignsAndStatus) {
     EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(0, 255, 0));
     EXPECT_TRUE(PromptWin::instance()->PauseCanvas->isHidden());
     EXPECT_TRUE(Promptwin2::instance()->PauseCanvas->isHidden());
+}
+
+TEST_F(KeyDown, WithNoRunGoingThePauseToggleRaisesNoSign) {
+    Globals::myrunning = true;
+    Globals::flippause();
+    EXPECT_EQ(Controlwin::instance()->Statustext->text(), "Paused");
+    EXPECT_TRUE(PromptWin::instance()->PauseCanvas->isHidden());
 }
 
 TEST_F(KeyDown, StatusShowsTheDisplayNameOfPaused) {

@@ -6,9 +6,12 @@
 #include "prompter/scrollhost.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace scroll;
 
@@ -151,33 +154,92 @@ TEST_F(ScrollThread, TailStepShowsTheNextScriptBelowAndSwitchesBuffers) {
     EXPECT_EQ(host.shown(0, 0, 0), qRgb(0, 200, 0));
 }
 
-TEST_F(ScrollThread, PausedRunDrawsNothingAndStaysPut) {
+// A clock that moves on by itself and runs `at` once it passes each mark.
+class ScriptedClock : public platform::Clock {
+public:
+    std::vector<std::pair<std::int64_t, std::function<void()>>> at;
+    QDateTime now() const override { return {}; }
+    std::int64_t microseconds() const override {
+        m_t += 100;
+        while (m_next < at.size() && m_t > at[m_next].first)
+            at[m_next++].second();
+        return m_t;
+    }
+
+private:
+    mutable std::int64_t m_t = 0;
+    mutable std::size_t m_next = 0;
+};
+
+// Row y of the picture has the red value y / 4 (up to row 1020).
+QImage rowShaded(int height) {
+    QImage img(16, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < 16; ++x)
+            img.setPixel(x, y, qRgb(std::min(255, y / 4), 0, 0));
+    return img;
+}
+
+TEST_F(ScrollThread, PausedRunShowsWhatChangesOnceAndNeverMoves) {
+    Globals::myframe = {rowShaded(1000), solid(1000, qRgb(0, 200, 0))};
     Globals::myrunning = false;
     Globals::curpos = 77;
-    int waits = 0;
-    host.onPresent = [&](int) { ++waits; };
-    // Nothing is presented while paused, so the run is ended from the
-    // clock's side after a few cycles.
-    class Stopper : public platform::Clock {
-    public:
-        explicit Stopper(std::int64_t limit) : m_limit(limit) {}
-        QDateTime now() const override { return {}; }
-        std::int64_t microseconds() const override {
-            m_t += 100;
-            if (m_t > m_limit)
-                Globals::mygoing = false;
-            return m_t;
-        }
-
-    private:
-        std::int64_t m_limit;
-        mutable std::int64_t m_t = 0;
-    } stopper(10000);
-    platform::Clock::install(&stopper);
+    ScriptedClock clock;
+    // Paused throughout: a jump, a new picture in the buffer on air, then
+    // a stretch with nothing new.
+    clock.at = {{5000, [] { Globals::curpos = 400; }},
+                {10000, [] { Globals::myframe[0] = solid(1000, qRgb(0, 0, 90)); }},
+                {20000, [] { Globals::mygoing = false; }}};
+    platform::Clock::install(&clock);
+    std::vector<std::pair<int, QRgb>> shown; // position and top row, at each present of window 0
+    host.onPresent = [&](int i) {
+        if (i == 0)
+            shown.emplace_back(Globals::curpos, host.shown(0, 0, 0));
+    };
     thread.Event_Run();
-    EXPECT_EQ(waits, 0);
-    EXPECT_EQ(Globals::curpos, 0) << "only the start of a run resets the position";
-    EXPECT_TRUE(host.labels[0].isEmpty());
+    const std::vector<std::pair<int, QRgb>> expected = {
+        {0, qRgb(0, 0, 0)}, {400, qRgb(100, 0, 0)}, {400, qRgb(0, 0, 90)}};
+    EXPECT_EQ(shown, expected) << "the start, the jump and the new picture, each once";
+    EXPECT_EQ(host.presents[2], 3) << "every visible window";
+    EXPECT_EQ(host.presents[1], 0);
+    EXPECT_EQ(Globals::curpos, 400) << "nothing moves while paused";
+    EXPECT_EQ(host.labels[0], (QStringList{"100", "60"})) << "the read bar follows the jump";
+}
+
+TEST_F(ScrollThread, PausingAfterAStepDrawsNothingMore) {
+    ScriptedClock clock;
+    clock.at = {{3000, [] { Globals::myrunning = false; }}, {20000, [] { Globals::mygoing = false; }}};
+    platform::Clock::install(&clock);
+    int presentsWhilePaused = 0;
+    host.onPresent = [&](int i) { presentsWhilePaused += i == 0 && !Globals::myrunning ? 1 : 0; };
+    thread.Event_Run();
+    EXPECT_EQ(presentsWhilePaused, 0) << "the text jumps when the run pauses";
+}
+
+TEST_F(ScrollThread, ANextScriptCuedAheadIsNotSteppedOverByTheHandOff) {
+    // "*" early in the first picture cues the next one; its hand-off then
+    // leaves it. The next picture's own hand-off steps as usual.
+    bool cued = false;
+    host.onPresent = [&](int i) {
+        if (i == 0 && !cued && Globals::currentbuffer == 0 && Globals::curpos == 100) {
+            cued = true;
+            Globals::nextcued = true;
+        }
+        if (Globals::currentbuffer == 1 && Globals::curpos >= 600)
+            Globals::mygoing = false;
+    };
+    thread.Event_Run();
+    EXPECT_TRUE(cued);
+    EXPECT_EQ(host.handOffs, 1) << "only the second picture's hand-off steps";
+    EXPECT_EQ(host.log.count(QStringLiteral("Go to next script file")), 1);
+    EXPECT_FALSE(Globals::nextcued) << "cleared when the next picture went on air";
+}
+
+TEST_F(ScrollThread, ANewRunStartsWithNothingCued) {
+    Globals::nextcued = true;
+    host.onPresent = [](int) { Globals::mygoing = Globals::curpos < 600; };
+    thread.Event_Run();
+    EXPECT_EQ(host.handOffs, 1);
 }
 
 TEST_F(ScrollThread, FailureEndsTheLoopAndClearsGoing) {
