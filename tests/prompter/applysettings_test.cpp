@@ -1,8 +1,8 @@
 // New settings reach every part of the prompter windows at once: the header
 // canvases are drawn again as their mode and mirror ask, and the script on
 // air is laid out again for a field or colours that changed.
+#include "prompter/bufferrender.h"
 #include "prompterfixture.h"
-#include "script/bufferrender.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
         for (int i = 0; i < 40; ++i)
             text += QStringLiteral("A line of the story on air, long enough to wrap in a narrow field.\r");
         Globals::myinbuffer = text;
-        ASSERT_TRUE(script::renderIntoBuffer(*PromptWin::instance(), 0, QStringLiteral("Weather")));
+        ASSERT_TRUE(prompter::renderIntoBuffer(*PromptWin::instance(), 0, QStringLiteral("Weather")));
     }
 };
 
