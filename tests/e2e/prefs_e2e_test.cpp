@@ -37,6 +37,8 @@ const QPoint kPositionField[] = {
     {515 + 25, 213 + 10}, {515 + 25, 234 + 10}, {515 + 25, 258 + 10}, {515 + 25, 282 + 10}};
 const QPoint kClockLeftField{516 + 25, 455 + 10};
 const QPoint kMonitor1Resolution{94 + 80, 474 + 10};
+// The "Move" cell of speed 0 in the speed list of the Controls tab.
+const QPoint kFirstMove{60, 251};
 // The tab bar runs along the top of the tab panel (Left 7, Top 142).
 QPoint tabAt(int tab) {
     const int widths[] = {0, 62, 124, 190};
@@ -389,6 +391,58 @@ TEST_F(Preferences, OkRefusesAWidthOutsideTheRangeAndTheWindowStays) {
     ASSERT_TRUE(waitGone("Preferences"));
     pause(300);
     EXPECT_TRUE(prefsFile().contains("\nPrompt Window Width\n480\n")) << prefsFile().constData();
+}
+
+// The speed table typed into the list: every Move 0 is refused (no run
+// could advance), so is "1.5"; a whole Move then goes through.
+TEST_F(Preferences, OkRefusesAStandingSpeedTableAndAFractionOfAMove) {
+    writePrefs(everyKey());
+    const QByteArray before = prefsFile();
+    const QString prefs = openPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    click(prefs, tabAt(2).x(), tabAt(2).y());
+    pause(300);
+    // Each cell is edited from the keyboard: F2, select all, the text, Return.
+    const auto typeMove = [this](const QString& text) {
+        for (const QString& keys : {QString("F2"), QString("ctrl+a")})
+            xdotool({"key", keys});
+        xdotool({"type", text});
+        xdotool({"key", "Return"});
+    };
+    click(prefs, kFirstMove.x(), kFirstMove.y());
+    for (int row = 0; row < 11; ++row) {
+        typeMove("0");
+        xdotool({"key", "Down"});
+    }
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitForLog("Dialog: At least one speed from 1 up must have a \"Move\" above 0, or no run can "
+                           "advance."))
+        << logLines().join('\n').toStdString();
+    pause(300);
+    shotOf(prefs, "prefs-speeds-all-zero");
+    EXPECT_FALSE(window("Preferences", 2000).isEmpty()) << "the window closed";
+    EXPECT_EQ(prefsFile(), before);
+
+    // The list has scrolled to its end: Ctrl+Home goes back to speed 0.
+    click(prefs, kFirstMove.x(), kFirstMove.y());
+    xdotool({"key", "ctrl+Home"});
+    xdotool({"key", "Down"});
+    typeMove("1.5");
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(
+        waitForLog("Dialog: The \"Move\" of speed 1 must be a whole number from 0 to 16384 (digits only)."))
+        << logLines().join('\n').toStdString();
+    EXPECT_EQ(prefsFile(), before);
+
+    // The list has scrolled to its end: Ctrl+Home goes back to speed 0.
+    click(prefs, kFirstMove.x(), kFirstMove.y());
+    xdotool({"key", "ctrl+Home"});
+    xdotool({"key", "Down"});
+    typeMove("2");
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    pause(300);
+    EXPECT_TRUE(prefsFile().contains("\nMy Speed Moves\n0,2,0,0,0,0,0,0,0,0,0\n")) << prefsFile().constData();
 }
 
 // Space on "ON" (reached with Tab from the clock's Left field) blanks the
