@@ -57,10 +57,16 @@ bool anyForwardMove(const QString& moves) {
 }
 
 bool isSpeedTable(const QString& moves, const QString& delays) {
-    for (const QString& field : moves.split(QLatin1Char(',')))
+    const QStringList moveFields = moves.split(QLatin1Char(','));
+    const QStringList delayFields = delays.split(QLatin1Char(','));
+    // Every step needs its delay: the form shows a missing one as an empty
+    // cell, which it refuses.
+    if (delayFields.size() < moveFields.size())
+        return false;
+    for (const QString& field : moveFields)
         if (!isSpeedMove(field))
             return false;
-    for (const QString& field : delays.split(QLatin1Char(',')))
+    for (const QString& field : delayFields)
         if (!isSpeedDelay(field))
             return false;
     return anyForwardMove(moves);

@@ -39,6 +39,8 @@ TEST(PrefsValues, WhatOkAccepts) {
     EXPECT_FALSE(settings::isSpeedTable("5,0,0,0", "0,0,0,0")) << "only step 0 moves";
     EXPECT_FALSE(settings::isSpeedTable("0,1.5,2", "0,0,0"));
     EXPECT_FALSE(settings::isSpeedTable("0,1,2", "0,,0"));
+    EXPECT_FALSE(settings::isSpeedTable("0,1,2", "0,100")) << "a step without its delay";
+    EXPECT_TRUE(settings::isSpeedTable("0,1,2", "0,100,100,100"));
     for (const char* ok : {"", "127.0.0.1", "db.example", "::1"})
         EXPECT_TRUE(settings::isServerAddress(ok)) << ok;
     for (const char* bad : {" ", "   ", "db example", "db\n", "\tdb"})
