@@ -5,6 +5,7 @@
 // prompt field of negative height) is replaced where it is read.
 
 #include <QString>
+#include <optional>
 
 namespace settings {
 
@@ -18,6 +19,15 @@ inline constexpr Bounds kFontSize{1, 1000};
 // Prompt-field sides in pixels: larger than any display, and positive.
 inline constexpr Bounds kFieldSide{1, 16384};
 
+// Where the prompt field and the clock may be placed, in pixels of the
+// prompter window: anywhere on or beside the largest display.
+inline constexpr Bounds kFieldPlace{-16384, 16384};
+// TCP ports of the newsroom database and the relay server.
+inline constexpr Bounds kPort{1, 65535};
+// A move of the speed table: pixels per scroll step, never more than a
+// prompt field is high.
+inline constexpr Bounds kSpeedMove{0, 16384};
+
 inline bool within(int value, Bounds bounds) {
     return value >= bounds.lowest && value <= bounds.highest;
 }
@@ -25,5 +35,28 @@ inline bool within(int value, Bounds bounds) {
 // The value when it lies within the bounds, otherwise the fallback; a value
 // replaced is logged with the setting's name.
 int bounded(const QString& key, int value, Bounds bounds, int fallback);
+
+// A number typed for a setting within its bounds: decimal digits, a "-"
+// only before a negative bound's digits; nullopt for anything else (empty
+// text, letters, a fraction, a value outside the bounds).
+std::optional<int> typedNumber(const QString& text, Bounds bounds);
+
+// The text that names a setting's range in a message: "1..16384".
+QString rangeText(Bounds bounds);
+
+// A server address: a host name or an IP address, without blanks or line
+// breaks. An empty address means "no server" where a setting allows that.
+bool isServerAddress(const QString& text);
+
+// The speed table, one field per speed step from 0, as "My Speed Moves" and
+// "My Speed Delays" hold it. A move is a whole number of pixels within
+// kSpeedMove; a delay is a number of 100-microsecond units, digits with a
+// fraction as a calibration writes one (12.5). A table in which no step
+// above 0 moves cannot advance a run.
+bool isSpeedMove(const QString& field);
+bool isSpeedDelay(const QString& field);
+bool anyForwardMove(const QString& moves);
+// Whether the two lists can be used as they are.
+bool isSpeedTable(const QString& moves, const QString& delays);
 
 } // namespace settings

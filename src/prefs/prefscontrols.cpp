@@ -32,7 +32,32 @@ void KDcolorPicker::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+namespace {
+
+bool movesOrSelects(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy);
+    }
+}
+
+} // namespace
+
 void PositionField::keyPressEvent(QKeyEvent* event) {
+    if (movesOrSelects(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (KeyDown && KeyDown(event->text())) {
         event->accept();
         return;
@@ -50,7 +75,22 @@ void MouseDownCheckBox::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (MouseDown && MouseDown(at.x(), at.y()))
         return;
+    m_pressShown = event->button() == Qt::LeftButton;
     QCheckBox::mousePressEvent(event);
+}
+
+// A press released off the box clicks nothing: the next click is new.
+void MouseDownCheckBox::mouseReleaseEvent(QMouseEvent* event) {
+    QCheckBox::mouseReleaseEvent(event);
+    m_pressShown = false;
+}
+
+// Every click, by mouse or keyboard, changes the box here.
+void MouseDownCheckBox::nextCheckState() {
+    if (!m_pressShown && MouseDown)
+        MouseDown(-1, -1);
+    m_pressShown = false;
+    QCheckBox::nextCheckState();
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent*) {

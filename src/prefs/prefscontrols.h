@@ -35,7 +35,10 @@ protected:
 };
 
 // A text field whose window sees every typed key first (true keeps the key
-// out of the field) and hears when the field loses the focus.
+// out of the field) and hears when the field loses the focus. The keys that
+// move the cursor or select (Home, End, the arrows, Ctrl+A), Delete and
+// Return reach the field without being shown: they type nothing, and the
+// window's filter is about what is typed.
 class PositionField : public QLineEdit {
 public:
     explicit PositionField(QWidget* parent = nullptr) : QLineEdit(parent) {}
@@ -48,7 +51,9 @@ protected:
 };
 
 // A check box whose window sees a mouse press before the click changes the
-// box; true takes the press.
+// box; true takes the press. A toggle from the keyboard (Space) is shown to
+// the window the same way, at (-1, -1), just before it changes the box, so
+// that the box and what the window keeps by it never part.
 class MouseDownCheckBox : public QCheckBox {
 public:
     explicit MouseDownCheckBox(QWidget* parent = nullptr) : QCheckBox(parent) {}
@@ -56,6 +61,12 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void nextCheckState() override;
+
+private:
+    // Set from a press shown to the window until the click it starts.
+    bool m_pressShown = false;
 };
 
 // A canvas whose window paints it.

@@ -89,30 +89,51 @@ QString resolutionTag(int width, int height, int depth) {
            QString::number(depth);
 }
 
-bool isPort(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("\\A\\d{1,5}\\z"));
-    if (!digits.match(text).hasMatch())
-        return false;
-    const int port = text.toInt();
-    return port >= 1 && port <= 65535;
+settings::Bounds positionBounds(int setatIndex) {
+    return setatIndex == 1 || setatIndex == 3 ? settings::kFieldSide : settings::kFieldPlace;
 }
 
-bool isSpeedCell(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("\\A\\d{1,9}(\\.\\d{1,6})?\\z"));
-    return number.match(text).hasMatch();
+QString positionName(int setatIndex) {
+    static const char* const rows[] = {"Prompt Field Position Left",
+                                       "Prompt Field Position Width",
+                                       "Prompt Field Position Top",
+                                       "Prompt Field Position Height",
+                                       "Clock Top",
+                                       "Clock Left"};
+    return setatIndex >= 0 && setatIndex < 6 ? QString::fromLatin1(rows[setatIndex]) : QString();
 }
 
 bool hasLineBreak(const QString& text) {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
-QString refusedPort(const QString& field) {
-    return QStringLiteral("\"") + field + QStringLiteral("\" must be a whole number from 1 to 65535.");
+QString refusedNumber(const QString& field, settings::Bounds bounds) {
+    return QStringLiteral("\"") + field + QStringLiteral("\" must be a whole number from ") +
+           QString::number(bounds.lowest) + QStringLiteral(" to ") + QString::number(bounds.highest) +
+           QStringLiteral(".");
 }
 
-QString refusedSpeedCell(const QString& column, int row) {
-    return QStringLiteral("The \"") + column + QStringLiteral("\" of speed ") + QString::number(row) +
-           QStringLiteral(" must be a number (digits only).");
+QString refusedServerAddress(const QString& field, bool required) {
+    return QStringLiteral("\"") + field +
+           (required ? QStringLiteral("\" must hold the server's name or IP address, without blanks.")
+                     : QStringLiteral("\" must be a name or IP address without blanks, or empty."));
+}
+
+QString refusedSpeedMove(int row) {
+    return QStringLiteral("The \"Move\" of speed ") + QString::number(row) +
+           QStringLiteral(" must be a whole number from ") + QString::number(settings::kSpeedMove.lowest) +
+           QStringLiteral(" to ") + QString::number(settings::kSpeedMove.highest) +
+           QStringLiteral(" (digits only).");
+}
+
+QString refusedSpeedDelay(int row) {
+    return QStringLiteral("The \"Delay\" of speed ") + QString::number(row) +
+           QStringLiteral(" must be a number of 0 or more (digits, with a fraction such as 12.5).");
+}
+
+QString refusedStandingTable() {
+    return QStringLiteral(
+        "At least one speed from 1 up must have a \"Move\" above 0, or no run can advance.");
 }
 
 QString refusedLineBreak(const QString& field) {

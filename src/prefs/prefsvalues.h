@@ -1,7 +1,10 @@
 #pragma once
 // The preferences window's rules for values, kept free of widgets: reading a
 // typed number, the key filter of the position fields, the System ID
-// arrows, the monitor captions and the resolution rows, and what OK accepts.
+// arrows, the monitor captions and the resolution rows, and the messages of
+// what OK refuses.
+
+#include "app/settingbounds.h"
 
 #include <QString>
 #include <optional>
@@ -33,17 +36,24 @@ int nextPromptMode(int prompt);
 QString resolutionText(int width, int height, int depth, int refresh);
 QString resolutionTag(int width, int height, int depth);
 
-// What OK accepts. A port is a whole number from 1 to 65535; a speed cell
-// is a number of pixels or of 100-microsecond units: digits, with a fraction
-// as a calibration writes one. No stored value may hold a line break: the
-// preferences file keeps one value per line.
-bool isPort(const QString& text);
-bool isSpeedCell(const QString& text);
+// The rule of a position editor's value, by its setat index (0 Left,
+// 1 Width, 2 Top, 3 Height of the prompt field, 4 Top, 5 Left of the clock).
+settings::Bounds positionBounds(int setatIndex);
+// The row's name as the form labels it: "Prompt Field Position Width".
+QString positionName(int setatIndex);
+
+// No stored value may hold a line break: the preferences file keeps one
+// value per line. The other rules of what OK accepts are the settings'
+// own (app/settingbounds.h), which start-up reads them by.
 bool hasLineBreak(const QString& text);
 
-// The message for a refused value, naming the field as the form labels it.
-QString refusedPort(const QString& field);
-QString refusedSpeedCell(const QString& column, int row);
+// The messages for a refused value, naming the field as the form labels it
+// and the range it must keep to.
+QString refusedNumber(const QString& field, settings::Bounds bounds);
+QString refusedServerAddress(const QString& field, bool required);
+QString refusedSpeedMove(int row);
+QString refusedSpeedDelay(int row);
+QString refusedStandingTable();
 QString refusedLineBreak(const QString& field);
 
 } // namespace prefs

@@ -12,7 +12,9 @@
 #include "widgets/fittext.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -87,11 +89,24 @@ void Prefswin::PushButton1_Action() {
 }
 
 void Prefswin::PushButton2_Action() {
+    m_closing = true;
     close();
+}
+
+void Prefswin::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : {PushButton1, PushButton2})
+            if (button->isDefault() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // A closed window is gone for the getter at once, and the widget with it.
 void Prefswin::closeEvent(QCloseEvent* event) {
+    m_closing = true;
     clearBorderHighlight();
     event->accept();
     if (g_prefs == this)

@@ -190,6 +190,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Return and Enter that no control took press the default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Prefswin();
@@ -224,4 +226,7 @@ private:
     std::vector<QWidget*> m_tabLayers;
     QString m_pendingFont;
     QString m_pendingDividerFont;
+    // Set once the window is closing: a position field that loses the focus
+    // to the closing applies nothing (Cancel applies nothing typed).
+    bool m_closing = false;
 };

@@ -424,6 +424,10 @@ void Prefswin::bindControls() {
     SysPop = one<QComboBox>(this, "SysPop");
     PushButton1 = one<QPushButton>(this, "PushButton1");
     PushButton2 = one<QPushButton>(this, "PushButton2");
+    // Return presses Cancel. Cancel takes no focus from a click, so a number
+    // typed into a position field is not applied by the click's focus move.
+    PushButton2->setDefault(true);
+    PushButton2->setFocusPolicy(Qt::TabFocus);
     QDCheckbox = one<QCheckBox>(this, "QDCheckbox");
     GroupBox2 = one<QGroupBox>(this, "GroupBox2");
     SizePop = one<QComboBox>(this, "SizePop");
@@ -531,8 +535,9 @@ void Prefswin::connectHandlers() {
         connect(moncontrol_bt[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { moncontrol_bt_Action(i); });
         connect(MonPrompt_bt[size_t(i)], &QPushButton::clicked, this, [this, i] { MonPrompt_bt_Action(i); });
-        connect(MonRes_pop[size_t(i)], &QComboBox::currentIndexChanged, this,
-                [this, i] { MonRes_pop_Change(i); });
+        // Every pick counts, also of the row shown already: the row shown
+        // may be the mode in use while the stored ideal is another.
+        connect(MonRes_pop[size_t(i)], &QComboBox::activated, this, [this, i] { MonRes_pop_Change(i); });
     }
     mydivtextcolorpk->MouseDown = [this](int x, int y) { return mydivtextcolorpk_MouseDown(x, y); };
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this](int tab) { onTabChanged(tab); });

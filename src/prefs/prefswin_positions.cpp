@@ -3,6 +3,7 @@
 #include "prefs/prefswin.h"
 
 #include "app/globals.h"
+#include "app/settingbounds.h"
 #include "control/controlwin.h"
 #include "prefs/prefscontrols.h"
 #include "prefs/prefsvalues.h"
@@ -41,19 +42,30 @@ int currentValue(int setatIndex) {
 
 } // namespace
 
+// A step never leaves the range start-up accepts: "-" on a width of 1 does
+// nothing.
 void Prefswin::stepPosition(std::vector<PositionField*>& fields, int index, int delta, int setatOffset) {
     PositionField* field = fields[size_t(index)];
     const int v = prefs::leadingNumber(field->text()) + delta;
+    if (!settings::within(v, prefs::positionBounds(index + setatOffset)))
+        return;
     field->setText(QString::number(v));
     Controlwin::instance()->setat(index + setatOffset, v);
 }
 
+// Only a value that OK would accept is applied: an emptied Height or a
+// Width of 99999 leaves the field where it is until the operator mends the
+// text (OK names the field and its range meanwhile).
 void Prefswin::applyPosition(std::vector<PositionField*>& fields, int index, int setatOffset) {
-    Controlwin::instance()->setat(index + setatOffset, prefs::leadingNumber(fields[size_t(index)]->text()));
+    const int setatIndex = index + setatOffset;
+    const std::optional<int> v =
+        settings::typedNumber(fields[size_t(index)]->text(), prefs::positionBounds(setatIndex));
+    if (v)
+        Controlwin::instance()->setat(setatIndex, *v);
 }
 
-// A number typed into a field that still has the focus (Return pressed the
-// default button) counts as much as one whose field was left.
+// A number typed into a field that still has the focus when OK is pressed
+// counts as much as one whose field was left.
 void Prefswin::applyTypedPositions() {
     for (int i = 0; i < int(Dis.size()); ++i)
         if (prefs::leadingNumber(Dis[size_t(i)]->text()) != currentValue(i))
@@ -76,7 +88,8 @@ bool Prefswin::Dis_KeyDown(int, const QString& key) {
 }
 
 void Prefswin::Dis_LostFocus(int index) {
-    applyPosition(Dis, index, 0);
+    if (!m_closing)
+        applyPosition(Dis, index, 0);
 }
 
 void Prefswin::cUpButton_Action(int index) {
@@ -92,7 +105,8 @@ bool Prefswin::CDis_KeyDown(int, const QString& key) {
 }
 
 void Prefswin::CDis_LostFocus(int index) {
-    applyPosition(CDis, index, kClockOffset);
+    if (!m_closing)
+        applyPosition(CDis, index, kClockOffset);
 }
 
 void Prefswin::BevelButton3_Action() {

@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "app/prefkeys.h"
+#include "app/settingbounds.h"
 #include "app/systemtype.h"
 #include "platform/dialogs.h"
 #include "prefs/prefscontrols.h"
@@ -49,25 +50,35 @@ QString joinColumn(const QTableWidget* list, int column) {
 
 } // namespace
 
+// Each value is held to the rule start-up reads it by, so that OK never
+// stores what the next start would replace.
 QString Prefswin::problemWithForm() const {
     using namespace prefs;
+    for (int i = 0; i < 6; ++i) {
+        const PositionField* field = i < 4 ? Dis[size_t(i)] : CDis[size_t(i - 4)];
+        if (!settings::typedNumber(field->text(), positionBounds(i)))
+            return refusedNumber(positionName(i), positionBounds(i));
+    }
     if (takesServers(Globals::systemtype)) {
         const std::pair<QLineEdit*, QString> ports[] = {{mysqlported, QStringLiteral("Server Port")},
                                                         {myrelayported, QStringLiteral("Relay Port")}};
         for (const auto& [field, name] : ports)
-            if (!isPort(field->text()))
-                return refusedPort(name);
-        const std::pair<QLineEdit*, QString> hosts[] = {{mysqliped, QStringLiteral("Server IP")},
-                                                        {myrelayiped, QStringLiteral("Relay IP")}};
-        for (const auto& [field, name] : hosts)
-            if (hasLineBreak(field->text()))
-                return refusedLineBreak(name);
+            if (!settings::typedNumber(field->text(), settings::kPort))
+                return refusedNumber(name, settings::kPort);
+        // The database types need the database; the relay link is optional.
+        if (mysqliped->text().isEmpty() || !settings::isServerAddress(mysqliped->text()))
+            return refusedServerAddress(QStringLiteral("Server IP"), true);
+        if (!settings::isServerAddress(myrelayiped->text()))
+            return refusedServerAddress(QStringLiteral("Relay IP"), false);
     }
-    const QString columns[] = {QStringLiteral("Move"), QStringLiteral("Delay")};
-    for (int row = 0; row < speedlist->rowCount(); ++row)
-        for (int column = 0; column < 2; ++column)
-            if (!isSpeedCell(cellText(speedlist, row, column)))
-                return refusedSpeedCell(columns[column], row);
+    for (int row = 0; row < speedlist->rowCount(); ++row) {
+        if (!settings::isSpeedMove(cellText(speedlist, row, 0)))
+            return refusedSpeedMove(row);
+        if (!settings::isSpeedDelay(cellText(speedlist, row, 1)))
+            return refusedSpeedDelay(row);
+    }
+    if (!settings::anyForwardMove(joinColumn(speedlist, 0)))
+        return refusedStandingTable();
     if (hasLineBreak(Globals::rootfolder))
         return refusedLineBreak(QStringLiteral("Root Folder"));
     if (hasLineBreak(Globals::systemtype))
@@ -81,12 +92,12 @@ QString Prefswin::problemWithForm() const {
 
 bool Prefswin::setprefs() {
     using namespace Globals;
-    applyTypedPositions();
     const QString problem = problemWithForm();
     if (!problem.isEmpty()) {
         platform::Dialogs::instance().messageBox(problem);
         return false;
     }
+    applyTypedPositions();
     PrefsStore& store = PrefsStore::active();
     const Appliers& apply = appliers();
     PromptWin* pw = PromptWin::instance();

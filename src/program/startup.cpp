@@ -17,7 +17,6 @@
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
 #include "prompter/speedchange.h"
-#include "prompter/speedtable.h"
 #include "screens/ascreen.h"
 #include "screens/initscreens.h"
 #include "screens/monitorsettings.h"
@@ -119,12 +118,18 @@ int fieldSide(Key key, int current) {
     return settings::bounded(prefkeys::name(key), readNumber(key, current), settings::kFieldSide, current);
 }
 
+// A place of the field or the clock read from its key; one off every
+// display keeps the current value.
+int fieldPlace(Key key, int current) {
+    return settings::bounded(prefkeys::name(key), readNumber(key, current), settings::kFieldPlace, current);
+}
+
 // Left, width, top and height, in that order, each defaulting to `fallback`.
 QRect readFieldGeometry(const QRect& fallback) {
     QRect r = fallback;
-    r.moveLeft(readNumber(Key::PromptWindowLeft, r.left()));
+    r.moveLeft(fieldPlace(Key::PromptWindowLeft, r.left()));
     r.setWidth(fieldSide(Key::PromptWindowWidth, r.width()));
-    r.moveTop(readNumber(Key::PromptWindowTop, r.top()));
+    r.moveTop(fieldPlace(Key::PromptWindowTop, r.top()));
     r.setHeight(fieldSide(Key::PromptWindowHeight, r.height()));
     return r;
 }
@@ -134,17 +139,19 @@ int fontSize(Key key) {
     return settings::bounded(prefkeys::name(key), readNumber(key), settings::kFontSize, fallback);
 }
 
-// A speed table in which no forward step moves would start runs that never
-// advance; the default table takes its place.
+// A speed table the preferences window would refuse (a move that is not a
+// whole number, no forward step that moves: runs that never advance) is
+// replaced by the default table.
 void readSpeedTable() {
     using namespace Globals;
     mymoves = readText(Key::SpeedMoves);
     mydelays = readText(Key::SpeedDelays);
-    if (speeds::anyForwardMove(mymoves))
+    if (settings::isSpeedTable(mymoves, mydelays))
         return;
-    platform::systemLog(QStringLiteral("ZIR Prompter: Setting \"") + prefkeys::name(Key::SpeedMoves) +
-                        QStringLiteral("\" = \"") + mymoves +
-                        QStringLiteral("\" has no step that moves; using the default speed table"));
+    platform::systemLog(QStringLiteral("ZIR Prompter: Settings \"") + prefkeys::name(Key::SpeedMoves) +
+                        QStringLiteral("\" = \"") + mymoves + QStringLiteral("\" and \"") +
+                        prefkeys::name(Key::SpeedDelays) + QStringLiteral("\" = \"") + mydelays +
+                        QStringLiteral("\" are no usable speed table; using the default speed table"));
     mymoves = prefkeys::textDefault(Key::SpeedMoves);
     mydelays = prefkeys::textDefault(Key::SpeedDelays);
 }
@@ -154,8 +161,8 @@ void placeFieldsAndClock() {
     const QRect field = readFieldGeometry(main->Canvas1->geometry());
     main->Canvas1->setGeometry(field);
     QWidget* clock = main->timefield;
-    clock->move(clock->x(), readNumber(Key::ClockTop, clock->y()));
-    clock->move(readNumber(Key::ClockLeft, clock->x()), clock->y());
+    clock->move(clock->x(), fieldPlace(Key::ClockTop, clock->y()));
+    clock->move(fieldPlace(Key::ClockLeft, clock->x()), clock->y());
     if (Promptwin2::instance()->isVisible())
         Promptwin2::instance()->Canvas1->setGeometry(readFieldGeometry(field));
     if (Promptwin3::instance()->isVisible())
@@ -192,6 +199,22 @@ void layOutHeader() {
     Globals::readbarinc = Globals::readbarheight / 100.0;
 }
 
+// An address with blanks in it reaches no server: the default is used.
+QString serverAddress(Key key) {
+    const QString address = readText(key);
+    if (settings::isServerAddress(address))
+        return address;
+    platform::systemLog(QStringLiteral("ZIR Prompter: Setting \"") + prefkeys::name(key) +
+                        QStringLiteral("\" = \"") + address +
+                        QStringLiteral("\" is no server address; using ") + prefkeys::textDefault(key));
+    return prefkeys::textDefault(key);
+}
+
+int port(Key key) {
+    return settings::bounded(prefkeys::name(key), readNumber(key), settings::kPort,
+                             prefkeys::numberDefault(key));
+}
+
 void readEndpoints() {
     using namespace Globals;
     // The Option key of the original platform is Alt here.
@@ -202,10 +225,10 @@ void readEndpoints() {
         myrelayport = prefkeys::numberDefault(Key::RelayPort);
         return;
     }
-    mysqlip = readText(Key::MySqlServerIp);
-    mysqlport = readNumber(Key::MySqlPort);
-    myrelayip = readText(Key::RelayServerIp);
-    myrelayport = readNumber(Key::RelayPort);
+    mysqlip = serverAddress(Key::MySqlServerIp);
+    mysqlport = port(Key::MySqlPort);
+    myrelayip = serverAddress(Key::RelayServerIp);
+    myrelayport = port(Key::RelayPort);
 }
 
 // Whether the windows have been placed: a start that fails before leaves a

@@ -30,13 +30,6 @@ int fieldValue(const QString& field) {
     return int(std::clamp(value, double(INT_MIN), double(INT_MAX)));
 }
 
-bool anyForwardMove(const QString& moves) {
-    for (int i = 2; i <= countFields(moves); ++i)
-        if (fieldValue(nthField(moves, i)) != 0)
-            return true;
-    return false;
-}
-
 namespace {
 
 // Table delays are in units of 100 microseconds; a huge field must not

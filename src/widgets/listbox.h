@@ -36,6 +36,11 @@ public:
     // is dropped before (rowCount() drops it at the end).
     void MoveRow(int from, int to);
 
+    // No type-ahead: letters and digits typed into the control window are
+    // the prompter's keys and must not move the selection. Arrows and the
+    // list's other keys work as before.
+    void keyboardSearch(const QString&) override {}
+
     // Event handlers that answer whether they consumed the event.
     std::function<bool(const QString& key)> KeyDown;
     std::function<bool(int x, int y)> MouseDown;

@@ -1,6 +1,8 @@
 #include "widgets/popupmenu.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, [this] { emit Change(); });
@@ -27,4 +29,21 @@ QString PopupMenu::RowTag(int row) const {
 
 void PopupMenu::setRowTag(int row, const QString& tag) {
     setItemData(row, tag);
+}
+
+void PopupMenu::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+// Only the keys that open the list reach the popup: F4, Alt+Up and Alt+Down.
+// Arrows, Page keys, Home, End and typed text would change the row of a
+// closed popup, starting its chain as a pick does.
+void PopupMenu::keyPressEvent(QKeyEvent* event) {
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    const int key = event->key();
+    if (key == Qt::Key_F4 || (alt && (key == Qt::Key_Up || key == Qt::Key_Down))) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    event->ignore();
 }

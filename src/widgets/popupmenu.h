@@ -22,6 +22,13 @@ public:
 
 signals:
     void Change();
+
+protected:
+    // The wheel belongs to the window (it moves the prompter text), and a
+    // letter or digit is a key of the prompter's key map: neither may pick
+    // a row. A row changes only when the operator opens the popup and picks.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The popup used for the hidden day and time choosers; it behaves exactly as

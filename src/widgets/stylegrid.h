@@ -148,6 +148,10 @@ public:
     int columnMinWidth(int column) const;
     void setColumnMinWidth(int column, int pixels);
 
+    // No type-ahead: a letter or digit typed with the grid focused is a
+    // prompter key and leaves the selected row alone.
+    void keyboardSearch(const QString&) override {}
+
 protected:
     virtual void onColumnHeaderClick(int) {}
     virtual void onCornerButtonClick() {}

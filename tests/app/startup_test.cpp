@@ -201,6 +201,31 @@ TEST_F(Startup, SettingsNoPictureCanHaveAreReplacedWhereRead) {
     }
 }
 
+// Values the preferences window refuses are replaced where start-up reads
+// them: both hold to one rule per setting.
+TEST_F(Startup, ValuesTheFormRefusesAreReplacedWhereRead) {
+    const QRect field = PromptWin::instance()->Canvas1->geometry();
+    const QPoint clock = PromptWin::instance()->timefield->pos();
+    writePrefs({"Prompt Window Left", "99999", "Clock Top", "-20000", "MYSQL Port", "0", "Relay Port",
+                "70000", "MySQL Server IP", "   ", "Relay Server IP", "relay one", "My Speed Moves",
+                "0,1.5,2,3", "My Speed Delays", "0,100,100,100"});
+    Globals::startup();
+    using namespace Globals;
+    EXPECT_EQ(PromptWin::instance()->Canvas1->x(), field.x());
+    EXPECT_EQ(PromptWin::instance()->timefield->y(), clock.y());
+    EXPECT_EQ(mysqlport, 3306);
+    EXPECT_EQ(myrelayport, 2115);
+    EXPECT_EQ(mysqlip, QStringLiteral("localhost"));
+    EXPECT_EQ(myrelayip, QStringLiteral("localhost"));
+    EXPECT_EQ(mymoves, QStringLiteral("0,1,1,1,1,2,3,4,5,6,7"));
+    EXPECT_TRUE(
+        logLines().contains("ZIR Prompter: Setting \"MYSQL Port\" = 0 is outside 1..65535; using 3306"))
+        << logLines().join('\n').toStdString();
+    EXPECT_TRUE(logLines().contains(
+        "ZIR Prompter: Setting \"Prompt Window Left\" = 99999 is outside -16384..16384; using " +
+        QString::number(field.x())));
+}
+
 // A preferences file that cannot be read (a folder, a FIFO, a link to
 // /dev/zero) ends the start with a reason in the log: the process never
 // stays behind without a window, holding the single-instance lock.

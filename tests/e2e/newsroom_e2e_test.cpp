@@ -154,4 +154,47 @@ TEST_F(Newsroom, TheNewsroomsStatusWordShowsWhole) {
     EXPECT_EQ(red(QRect(status.right() - 2, status.top(), 3, status.height())), 0) << "cut at the right";
 }
 
+// During a run from the script database, a wheel notch over each popup of
+// the folder page (master folder, sub folder, editorial level) changes no
+// popup and no list: the wheel is the window's, and moves the prompter text.
+TEST_F(Newsroom, WheelOverTheFolderPagePopupsChangesNothingDuringARun) {
+    start("Database");
+    choose(397 + 91, 194 + 10, 3); // the editorial level "Approved", the last
+    clickForm(353 + 50, 222 + 14); // the first script of the source list
+    clickForm(232 + 55, 305 + 15); // "<- Add All"
+    clickForm(7 + 80, 143 + 11);   // "Start Prompting"
+    ASSERT_TRUE(waitForLog("Starting Thread Run"));
+    key(control, "0"); // speed 0: the text stands still
+    pause(800);
+    // The pointer away from the popups: one it rests on is drawn lit.
+    xdotool({"mousemove", "1270", "1010"});
+    pause(300);
+    const QRect g = geometry(control);
+    const QRect popups(g.x() + 353, g.y() + formTop + 139, 226, 75);
+    const QRect sources(g.x() + 353, g.y() + formTop + 222, 226, 236);
+    const QRect order(g.x() + 8, g.y() + formTop + 166, 219, 208);
+    const QImage before = shot("wheel-folder-page-before");
+    // Down over the folders, which show their first rows; up over the level,
+    // which shows its last.
+    const struct {
+        QPoint at;
+        const char* button;
+    } notches[] = {{{353 + 113, 139 + 11}, "5"}, {{353 + 113, 167 + 10}, "5"}, {{397 + 91, 194 + 10}, "4"}};
+    for (const auto& n : notches) {
+        xdotool({"mousemove", "--window", control, QString::number(n.at.x()),
+                 QString::number(formTop + n.at.y())});
+        xdotool({"click", n.button});
+        pause(500);
+    }
+    xdotool({"mousemove", "1270", "1010"});
+    pause(500);
+    const QImage after = shot("wheel-folder-page-after");
+    EXPECT_EQ(after.copy(popups), before.copy(popups)) << "a popup changed";
+    EXPECT_EQ(after.copy(sources), before.copy(sources)) << "the source list changed";
+    EXPECT_EQ(after.copy(order), before.copy(order)) << "the prompting order changed";
+    // The prompter window sits left of the control window.
+    const QRect text(20, 80, 500, 380);
+    EXPECT_NE(after.copy(text), before.copy(text)) << "the wheel did not move the text";
+}
+
 } // namespace

@@ -218,6 +218,48 @@ TEST_F(Operator, KeyboardRunsTheShowWhileTheOrderListHasTheFocus) {
     EXPECT_EQ(darkBands(controlShot(), kOrderList), 3);
 }
 
+// Digits typed with a list focused set the speed and leave the list's
+// selection where the operator put it; the arrows still move it and
+// Backspace still removes the order list's selected row.
+TEST_F(Operator, DigitsWithAListFocusedLeaveItsSelection) {
+    for (const char* name : {"1 Intro.txt", "2 Weather.txt", "3 Sport.txt"})
+        writeScript(QString::fromLatin1(name), "A story of a few lines.\nAnother line.\nThe end.\n");
+    writePlainPrefs();
+    start();
+    ASSERT_TRUE(waitForSourceRows(control, 3));
+    const struct {
+        const char* list;
+        QPoint row;
+        QRect area;
+    } lists[] = {{"source list", kSourceRow2, kSourceList}, {"order list", kOrderRow[1], kOrderList}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        // Add All moves the source list's rows into the prompting order.
+        if (l.area == kOrderList) {
+            type("ctrl+t");
+            pause(300);
+        }
+        clickControl(l.row);
+        pause(300);
+        const QImage before = controlShot().copy(l.area);
+        int speeds = speedLines();
+        for (const char* digit : {"3", "1", "2"}) {
+            type(QString::fromLatin1(digit));
+            EXPECT_TRUE(waitForSpeedLines(++speeds)) << "the digit did not reach the key map";
+        }
+        pause(300);
+        const QImage after = controlShot().copy(l.area);
+        keepShot(after, QString("operator-digits-") + QString(l.list).replace(' ', '-'));
+        EXPECT_EQ(after, before) << "a digit moved the selection";
+        type("Down");
+        pause(300);
+        EXPECT_NE(controlShot().copy(l.area), before) << "the down arrow no longer moves the selection";
+    }
+    type("BackSpace");
+    pause(300);
+    EXPECT_EQ(darkBands(controlShot(), kOrderList), 2) << "Backspace removed no row";
+}
+
 // Save puts the list where Open looks, and Open offers it.
 TEST_F(Operator, SavedListIsOfferedByOpen) {
     writeThreeScripts();

@@ -32,6 +32,13 @@ const QPoint kCancel{558 + 40, 538 + 16};
 const QPoint kOK{643 + 52, 538 + 16};
 const QPoint kSizePop{100 + 35, 239 + 10};
 const QPoint kCalibrate{117 + 22, 191 + 7};
+// The position fields of the Display tab: Left, Width, Top, Height.
+const QPoint kPositionField[] = {
+    {515 + 25, 213 + 10}, {515 + 25, 234 + 10}, {515 + 25, 258 + 10}, {515 + 25, 282 + 10}};
+const QPoint kClockLeftField{516 + 25, 455 + 10};
+const QPoint kMonitor1Resolution{94 + 80, 474 + 10};
+// The "Move" cell of speed 0 in the speed list of the Controls tab.
+const QPoint kFirstMove{60, 251};
 // The tab bar runs along the top of the tab panel (Left 7, Top 142).
 QPoint tabAt(int tab) {
     const int widths[] = {0, 62, 124, 190};
@@ -165,6 +172,17 @@ protected:
 
     QString control;
     QString prompt;
+
+    // The prompter window uncovered at the top left: the control window
+    // beside it, the preferences window below the control window.
+    void uncoverPrompter(const QString& prefs) {
+        prompt = window("ZIR Prompt");
+        control = window("ZIRPrompter Control v[0-9.]*");
+        xdotool({"windowmove", "--sync", control, "660", "0"});
+        xdotool({"windowmove", "--sync", prefs, "520", "440"});
+        focus(prefs);
+        pause(400);
+    }
 
     bool waitGone(const QString& name, int ms = 5000) {
         for (int waited = 0; waited < ms; waited += 100) {
@@ -348,6 +366,206 @@ TEST_F(Preferences, OkWithMirrorAndColoursToggledTurnsEveryPartOfThePrompter) {
               0xFFFFFFu)
         << "the script on air is not black on white";
     EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
+// A number typed into a position field that still has the focus is
+// applied by neither Cancel nor Return (which presses Cancel): the prompter
+// keeps its field, the file its value, and the next OK stores the old place.
+TEST_F(Preferences, CancelAndReturnApplyNothingTyped) {
+    writePrefs(everyKey());
+    const QByteArray before = prefsFile();
+    QString prefs = openPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    uncoverPrompter(prefs);
+    // The prompter's field below its header with the reading pointer, down
+    // to the top of the preferences window.
+    const auto fieldShot = [this] {
+        const QRect g = geometry(prompt);
+        return screenshot().copy(QRect(g.x(), g.y() + 60, g.width(), 440 - g.y() - 60));
+    };
+    const QImage field = fieldShot();
+    keepShot(field, "prefs-typed-field-before");
+
+    const struct {
+        const char* how;
+        const char* typed;
+    } ways[] = {{"Cancel", "77"}, {"Return", "66"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        if (prefs.isEmpty()) {
+            prefs = reopenPreferences();
+            ASSERT_FALSE(prefs.isEmpty());
+            uncoverPrompter(prefs);
+        }
+        click(prefs, tabAt(1).x(), tabAt(1).y());
+        pause(300);
+        click(prefs, kPositionField[0].x(), kPositionField[0].y());
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", way.typed});
+        pause(300);
+        shotOf(prefs, QString("prefs-typed-left-") + way.how);
+        if (QString(way.how) == "Cancel")
+            click(prefs, kCancel.x(), kCancel.y());
+        else
+            xdotool({"key", "Return"});
+        ASSERT_TRUE(waitGone("Preferences")) << "the window stayed open";
+        prefs.clear();
+        pause(500);
+        const QImage after = fieldShot();
+        keepShot(after, QString("prefs-typed-field-after-") + way.how);
+        EXPECT_EQ(after, field) << "the prompt field moved";
+        EXPECT_EQ(prefsFile(), before);
+    }
+    prefs = reopenPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    pause(300);
+    EXPECT_TRUE(prefsFile().contains("\nPrompt Window Left\n20\n")) << prefsFile().constData();
+}
+
+// The operator selects the width's text, types 99999 over it and presses
+// OK: the window says which field and which range, stays open, and neither
+// the prompter nor the file takes the value; a width in range then goes
+// through. Home, End and the arrows edit the field; letters do not.
+TEST_F(Preferences, OkRefusesAWidthOutsideTheRangeAndTheWindowStays) {
+    writePrefs(everyKey());
+    const QByteArray before = prefsFile();
+    const QString prefs = openPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    prompt = window("ZIR Prompt");
+    const QRect promptAt = geometry(prompt);
+    click(prefs, tabAt(1).x(), tabAt(1).y());
+    pause(300);
+    click(prefs, kPositionField[1].x(), kPositionField[1].y());
+    xdotool({"key", "ctrl+a"});
+    xdotool({"type", "99999"});
+    click(prefs, kOK.x(), kOK.y());
+    const QString refused = "Dialog: \"Prompt Field Position Width\" must be a whole number from 1 to 16384.";
+    ASSERT_TRUE(waitForLog(refused)) << logLines().join('\n').toStdString();
+    pause(500);
+    shotOf(prefs, "prefs-width-refused");
+    EXPECT_FALSE(window("Preferences", 2000).isEmpty()) << "the window closed";
+    EXPECT_EQ(prefsFile(), before);
+    EXPECT_EQ(geometry(prompt), promptAt);
+
+    // "99999" becomes "480" through Home, Delete, End, Left and Backspace,
+    // past letters that the field refuses.
+    click(prefs, kPositionField[1].x(), kPositionField[1].y());
+    for (const char* keys : {"Home", "Delete", "Delete", "Delete", "Delete", "x", "Home", "4", "End",
+                             "BackSpace", "0", "Left", "8", "Q"})
+        xdotool({"key", keys});
+    pause(300);
+    shotOf(prefs, "prefs-width-480");
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    pause(300);
+    EXPECT_TRUE(prefsFile().contains("\nPrompt Window Width\n480\n")) << prefsFile().constData();
+}
+
+// The speed table typed into the list: every Move 0 is refused (no run
+// could advance), so is "1.5"; a whole Move then goes through.
+TEST_F(Preferences, OkRefusesAStandingSpeedTableAndAFractionOfAMove) {
+    writePrefs(everyKey());
+    const QByteArray before = prefsFile();
+    const QString prefs = openPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    click(prefs, tabAt(2).x(), tabAt(2).y());
+    pause(300);
+    // Each cell is edited from the keyboard: F2, select all, the text, Return.
+    const auto typeMove = [this](const QString& text) {
+        for (const QString& keys : {QString("F2"), QString("ctrl+a")})
+            xdotool({"key", keys});
+        xdotool({"type", text});
+        xdotool({"key", "Return"});
+    };
+    click(prefs, kFirstMove.x(), kFirstMove.y());
+    for (int row = 0; row < 11; ++row) {
+        typeMove("0");
+        xdotool({"key", "Down"});
+    }
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitForLog("Dialog: At least one speed from 1 up must have a \"Move\" above 0, or no run can "
+                           "advance."))
+        << logLines().join('\n').toStdString();
+    pause(300);
+    shotOf(prefs, "prefs-speeds-all-zero");
+    EXPECT_FALSE(window("Preferences", 2000).isEmpty()) << "the window closed";
+    EXPECT_EQ(prefsFile(), before);
+
+    // The list has scrolled to its end: Ctrl+Home goes back to speed 0.
+    click(prefs, kFirstMove.x(), kFirstMove.y());
+    xdotool({"key", "ctrl+Home"});
+    xdotool({"key", "Down"});
+    typeMove("1.5");
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(
+        waitForLog("Dialog: The \"Move\" of speed 1 must be a whole number from 0 to 16384 (digits only)."))
+        << logLines().join('\n').toStdString();
+    EXPECT_EQ(prefsFile(), before);
+
+    // The list has scrolled to its end: Ctrl+Home goes back to speed 0.
+    click(prefs, kFirstMove.x(), kFirstMove.y());
+    xdotool({"key", "ctrl+Home"});
+    xdotool({"key", "Down"});
+    typeMove("2");
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    pause(300);
+    EXPECT_TRUE(prefsFile().contains("\nMy Speed Moves\n0,2,0,0,0,0,0,0,0,0,0\n")) << prefsFile().constData();
+}
+
+// Space on "ON" (reached with Tab from the clock's Left field) blanks the
+// clocks as a click does, and OK stores the switch as the box shows it.
+TEST_F(Preferences, ClockSwitchFromTheKeyboardActsAsTheClick) {
+    writePrefs(everyKey());
+    const QString prefs = openPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    uncoverPrompter(prefs);
+    click(prefs, tabAt(1).x(), tabAt(1).y());
+    pause(300);
+    const auto clock = [this] {
+        const QRect g = geometry(prompt);
+        return screenshot().copy(QRect(g.x() + 20, g.y() + 3, 150, 34));
+    };
+    const QImage shown = clock();
+    keepShot(shown, "prefs-clock-shown");
+    EXPECT_GT(inkedColumns(shown, shown.rect()), 0.2) << "no time in the clock to begin with";
+    click(prefs, kClockLeftField.x(), kClockLeftField.y());
+    xdotool({"key", "Tab"});
+    xdotool({"key", "space"});
+    pause(1500);
+    shotOf(prefs, "prefs-clock-off-by-key");
+    const QImage blank = clock();
+    keepShot(blank, "prefs-clock-blank");
+    EXPECT_LT(inkedColumns(blank, blank.rect()), 0.02) << "the clock still shows the time";
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    pause(300);
+    EXPECT_TRUE(prefsFile().contains("\nClockONOFF\nfalse\n")) << prefsFile().constData();
+}
+
+// The stored ideal resolution (1024 x 768, 32 bits) is not a mode of this
+// display: the popup shows the mode in use, and picking that row stores it.
+TEST_F(Preferences, PickedResolutionReachesTheFile) {
+    writePrefs(everyKey());
+    const QString prefs = openPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    const QStringList size = xdotool({"getdisplaygeometry"}).split(' ');
+    ASSERT_EQ(size.size(), 2);
+    shotOf(prefs, "prefs-resolution-shown");
+    click(prefs, kMonitor1Resolution.x(), kMonitor1Resolution.y());
+    pause(500);
+    shotOf(prefs, "prefs-resolution-open");
+    xdotool({"key", "Return"});
+    pause(300);
+    click(prefs, kOK.x(), kOK.y());
+    ASSERT_TRUE(waitGone("Preferences"));
+    pause(300);
+    const QByteArray file = prefsFile();
+    EXPECT_TRUE(file.contains("\nIdeal Width1\n" + size[0].toUtf8() + "\n")) << file.constData();
+    EXPECT_TRUE(file.contains("\nIdeal Height1\n" + size[1].toUtf8() + "\n")) << file.constData();
+    EXPECT_TRUE(file.contains("\nIdeal Depth1\n24\n")) << file.constData();
 }
 
 // A calibration started while a run scrolls: the run stops, the passes run

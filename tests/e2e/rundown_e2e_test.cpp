@@ -278,6 +278,45 @@ TEST_F(RundownRuns, ItemsPlayInOrderPassingOverRowsAndTheRunStopsAtTheEnd) {
     EXPECT_EQ(rowsShowing(shot, grid(), kPlayedArrow), 3) << "the three items that played";
 }
 
+// A wheel notch over each of the three rundown popups during a run moves
+// the prompter text and changes neither a popup nor the grid: the rundown
+// on air stays in the grid and the run goes on to its next item.
+TEST_F(RundownRuns, WheelOverTheRundownPopupsMovesTheTextAndNoPopup) {
+    // A first item long enough that three notches stay inside it.
+    QString numbered = QStringLiteral("<zirscript><zirtext><text>");
+    for (int i = 1; i <= 300; ++i)
+        numbered += QStringLiteral("Line %1 of the long story\n").arg(i);
+    numbered += QStringLiteral("</text></zirtext></zirscript>");
+    ASSERT_TRUE(g_server->sql("UPDATE scripts_t SET scriptbody='" + numbered + "' WHERE ScriptID=2001;"));
+    writeNewsroomPrefs();
+    startRun();
+    if (HasFatalFailure())
+        return;
+    // Speed 0: the thread keeps drawing, the text stands still.
+    key(control, "0");
+    // The pointer away from the popups: one it rests on is drawn lit.
+    xdotool({"mousemove", "1270", "1010"});
+    pause(800);
+    const QRect g = geometry(control);
+    // The three popups, below the menu bar.
+    const QRect popups(g.x() + 9, g.y() + 101 + 21, 226, 73);
+    const QImage before = screenshot();
+    keep(before, "wheel-rundown-before");
+    for (int y : {101 + 11, 126 + 10, 152 + 10}) {
+        xdotool({"mousemove", "--window", control, "122", QString::number(y + 21)});
+        xdotool({"click", "5"});
+        pause(500);
+    }
+    xdotool({"mousemove", "1270", "1010"});
+    pause(500);
+    const QImage after = screenshot();
+    keep(after, "wheel-rundown-after");
+    EXPECT_EQ(after.copy(popups), before.copy(popups)) << "a popup changed";
+    EXPECT_EQ(after.copy(grid()), before.copy(grid())) << "the grid changed";
+    EXPECT_NE(after.copy(field()), before.copy(field())) << "the wheel did not move the text";
+    EXPECT_EQ(logCount("Beginning wastetobuffer 0 Wide story"), 1);
+}
+
 TEST_F(RundownRuns, ScriptRemovedDuringTheRunIsLoggedAndTheNextItemPlays) {
     writeNewsroomPrefs();
     startRun();

@@ -1,4 +1,5 @@
 // The preferences window's value rules, without a window.
+#include "app/settingbounds.h"
 #include "prefs/monitorpreview.h"
 #include "prefs/prefsvalues.h"
 #include "screens/ascreen.h"
@@ -13,15 +14,37 @@ TEST(PrefsValues, LeadingNumber) {
         EXPECT_EQ(prefs::leadingNumber(text), want) << text;
 }
 
+// The rules the form and start-up share.
 TEST(PrefsValues, WhatOkAccepts) {
     for (const char* ok : {"1", "2115", "65535"})
-        EXPECT_TRUE(prefs::isPort(ok)) << ok;
-    for (const char* bad : {"", "0", "65536", "-1", "80a", " 80", "3306\n"})
-        EXPECT_FALSE(prefs::isPort(bad)) << bad;
+        EXPECT_TRUE(settings::typedNumber(ok, settings::kPort)) << ok;
+    for (const char* bad : {"", "0", "65536", "-1", "80a", " 80", "3306\n", "1.5", "\u0663"})
+        EXPECT_FALSE(settings::typedNumber(bad, settings::kPort)) << bad;
+    for (const char* ok : {"1", "16384", "540"})
+        EXPECT_TRUE(settings::typedNumber(ok, settings::kFieldSide)) << ok;
+    for (const char* bad : {"", "0", "99999", "540600", "-5", "12a"})
+        EXPECT_FALSE(settings::typedNumber(bad, settings::kFieldSide)) << bad;
+    EXPECT_EQ(settings::typedNumber("-20", settings::kFieldPlace), -20);
+    EXPECT_FALSE(settings::typedNumber("-", settings::kFieldPlace));
+    for (const char* ok : {"0", "7", "16384"})
+        EXPECT_TRUE(settings::isSpeedMove(ok)) << ok;
+    for (const char* bad : {"", "1.5", "2,3", "-1", "16385", " 1"})
+        EXPECT_FALSE(settings::isSpeedMove(bad)) << bad;
     for (const char* ok : {"0", "10000", "107.5"})
-        EXPECT_TRUE(prefs::isSpeedCell(ok)) << ok;
+        EXPECT_TRUE(settings::isSpeedDelay(ok)) << ok;
     for (const char* bad : {"", "2,3", "-1", "1e3", "x", ".5", "5."})
-        EXPECT_FALSE(prefs::isSpeedCell(bad)) << bad;
+        EXPECT_FALSE(settings::isSpeedDelay(bad)) << bad;
+    EXPECT_TRUE(settings::isSpeedTable("0,1,1,1,1,2,3,4,5,6,7", "0,10000,5000,2500,0,0,0,0,0,0,0"));
+    EXPECT_TRUE(settings::isSpeedTable("0,0,0,1", "0,430,215,107.5"));
+    EXPECT_FALSE(settings::isSpeedTable("5,0,0,0", "0,0,0,0")) << "only step 0 moves";
+    EXPECT_FALSE(settings::isSpeedTable("0,1.5,2", "0,0,0"));
+    EXPECT_FALSE(settings::isSpeedTable("0,1,2", "0,,0"));
+    EXPECT_FALSE(settings::isSpeedTable("0,1,2", "0,100")) << "a step without its delay";
+    EXPECT_TRUE(settings::isSpeedTable("0,1,2", "0,100,100,100"));
+    for (const char* ok : {"", "127.0.0.1", "db.example", "::1"})
+        EXPECT_TRUE(settings::isServerAddress(ok)) << ok;
+    for (const char* bad : {" ", "   ", "db example", "db\n", "\tdb"})
+        EXPECT_FALSE(settings::isServerAddress(bad)) << bad;
     EXPECT_TRUE(prefs::hasLineBreak("a\nb"));
     EXPECT_TRUE(prefs::hasLineBreak("a\rb"));
     EXPECT_FALSE(prefs::hasLineBreak("a b"));

@@ -2,6 +2,7 @@
 // changes (nothing), what OK stores and in which order, and what OK refuses.
 #include "app/globals.h"
 #include "platform/dialogs.h"
+#include "platform/displaymodes.h"
 #include "prefs/prefscontrols.h"
 #include "prefs/prefsstore.h"
 #include "prefs/prefswin.h"
@@ -166,21 +167,56 @@ TEST_F(PrefswinTest, OkStoresEveryKeyInOrderThenWritesAndApplies) {
     EXPECT_FALSE(Prefswin::exists());
 }
 
+// What the next start would replace is refused by OK: the message names the
+// field and its range, nothing is stored or applied, and the window stays.
 TEST_F(PrefswinTest, OkRefusesBadValuesNamingTheFieldAndStaysOpen) {
     struct Case {
         const char* what;
         std::function<void(Prefswin*)> edit;
         const char* named;
+        const char* range;
+    };
+    const auto everyMove = [](const char* text) {
+        return [text](Prefswin* w) {
+            for (int row = 0; row < w->speedlist->rowCount(); ++row)
+                w->speedlist->item(row, 0)->setText(text);
+        };
     };
     const Case cases[] = {
-        {"port 0", [](Prefswin* w) { w->mysqlported->setText("0"); }, "Server Port"},
-        {"port too high", [](Prefswin* w) { w->myrelayported->setText("70000"); }, "Relay Port"},
-        {"port with letters", [](Prefswin* w) { w->mysqlported->setText("33x"); }, "Server Port"},
-        {"speed cell with a comma", [](Prefswin* w) { w->speedlist->item(3, 0)->setText("2,3"); }, "Move"},
-        {"empty speed cell", [](Prefswin* w) { w->speedlist->item(2, 1)->setText(""); }, "Delay"},
-        {"line break in a host", [](Prefswin* w) { w->mysqliped->setText("a\nb"); }, "Server IP"},
+        {"width 99999", [](Prefswin* w) { w->Dis[1]->setText("99999"); }, "Prompt Field Position Width",
+         "1 to 16384"},
+        {"empty height", [](Prefswin* w) { w->Dis[3]->setText(""); }, "Prompt Field Position Height",
+         "1 to 16384"},
+        {"typed after a 540 not selected", [](Prefswin* w) { w->Dis[1]->setText("540600"); },
+         "Prompt Field Position Width", "1 to 16384"},
+        {"height 0", [](Prefswin* w) { w->Dis[3]->setText("0"); }, "Prompt Field Position Height",
+         "1 to 16384"},
+        {"pasted letters in the left", [](Prefswin* w) { w->Dis[0]->setText("2O"); },
+         "Prompt Field Position Left", "-16384 to 16384"},
+        {"clock left far off", [](Prefswin* w) { w->CDis[1]->setText("20000"); }, "Clock Left",
+         "-16384 to 16384"},
+        {"port 0", [](Prefswin* w) { w->mysqlported->setText("0"); }, "Server Port", "1 to 65535"},
+        {"port too high", [](Prefswin* w) { w->myrelayported->setText("70000"); }, "Relay Port",
+         "1 to 65535"},
+        {"port with letters", [](Prefswin* w) { w->mysqlported->setText("33x"); }, "Server Port",
+         "1 to 65535"},
+        {"blank server IP", [](Prefswin* w) { w->mysqliped->setText("   "); }, "Server IP", "without blanks"},
+        {"empty server IP", [](Prefswin* w) { w->mysqliped->setText(""); }, "Server IP", "without blanks"},
+        {"line break in a host", [](Prefswin* w) { w->mysqliped->setText("a\nb"); }, "Server IP",
+         "without blanks"},
+        {"relay IP with a blank", [](Prefswin* w) { w->myrelayiped->setText("relay one"); }, "Relay IP",
+         "without blanks"},
+        {"speed cell with a comma", [](Prefswin* w) { w->speedlist->item(3, 0)->setText("2,3"); }, "Move",
+         "0 to 16384"},
+        {"a fraction in a move", [](Prefswin* w) { w->speedlist->item(2, 0)->setText("1.5"); }, "Move",
+         "0 to 16384"},
+        {"empty speed cell", [](Prefswin* w) { w->speedlist->item(2, 1)->setText(""); }, "Delay",
+         "0 or more"},
+        {"every move 0", everyMove("0"), "Move", "above 0"},
     };
     Globals::systemtype = "ZIR NCS";
+    PromptWin::instance()->Canvas1->setGeometry(20, 50, 540, 430);
+    PromptWin::instance()->timefield->move(20, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
@@ -190,14 +226,27 @@ TEST_F(PrefswinTest, OkRefusesBadValuesNamingTheFieldAndStaysOpen) {
         EXPECT_FALSE(win->setprefs());
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_TRUE(dialogs.messages[0].contains(c.named)) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(dialogs.messages[0].contains(c.range)) << dialogs.messages[0].toStdString();
         EXPECT_TRUE(store.calls.isEmpty());
         EXPECT_TRUE(Prefswin::exists());
+        EXPECT_EQ(PromptWin::instance()->Canvas1->geometry(), QRect(20, 50, 540, 430)) << "nothing applied";
+        EXPECT_EQ(PromptWin::instance()->timefield->pos(), QPoint(20, 3));
+        EXPECT_EQ(Globals::mymoves, "0,1,1,1,1,2,3,4,5,6,7");
+        EXPECT_EQ(Globals::mysqlip, "db.example");
         closeWindow();
     }
-    // A delay with the half a calibration writes is a number, not a fault.
+    // A delay with the half a calibration writes is a number, not a fault,
+    // and only step 0 may stand still.
+    Globals::mymoves = "0,0,0,0,0,0,0,0,0,0,1";
     Globals::mydelays = "0,430,215,107.5,0,0,0,0,0,0,0";
     EXPECT_TRUE(Prefswin::instance()->setprefs());
     EXPECT_EQ(store.valueOf("My Speed Delays"), "0,430,215,107.5,0,0,0,0,0,0,0");
+    // In the folder types the server fields are not stored, so not checked.
+    Globals::systemtype = "Standard";
+    Prefswin* win = Prefswin::instance();
+    win->mysqliped->setText("");
+    win->mysqlported->setText("x");
+    EXPECT_TRUE(win->setprefs());
 }
 
 TEST_F(PrefswinTest, OkAppliesAPositionTypedIntoAFieldThatKeptTheFocus) {
@@ -257,10 +306,18 @@ TEST_F(PrefswinTest, PositionEditorsMoveTheFieldLiveAndDefaultResetsIt) {
     EXPECT_EQ(win->Dis[0]->text(), "21");
     EXPECT_EQ(pw->Canvas1->x(), 21);
     EXPECT_EQ(pw->Pointer->x(), 21 + 540 + 5);
-    win->Dis[3]->setText("");
-    win->Dis_LostFocus(3);
-    EXPECT_EQ(pw->Canvas1->height(), 0);
-    EXPECT_EQ(win->Dis[3]->text(), "");
+    // A value OK would refuse is not applied on leaving the field either:
+    // the field never collapses.
+    for (const char* bad : {"", "0", "99999"}) {
+        win->Dis[3]->setText(bad);
+        win->Dis_LostFocus(3);
+        EXPECT_EQ(pw->Canvas1->height(), 430) << bad;
+        EXPECT_EQ(win->Dis[3]->text(), bad);
+    }
+    win->Dis[3]->setText("1");
+    win->DownButton[3]->click();
+    EXPECT_EQ(win->Dis[3]->text(), "1") << "no step below the smallest height";
+    win->Dis[3]->setText("430");
     const int clockTop = pw->timefield->y();
     win->CDownButton[0]->click();
     EXPECT_EQ(pw->timefield->y(), clockTop - 1);
@@ -276,6 +333,95 @@ TEST_F(PrefswinTest, PositionEditorsMoveTheFieldLiveAndDefaultResetsIt) {
     win->UpButton[2]->click();
     win->PushButton2->click();
     EXPECT_EQ(pw->Canvas1->y(), 51);
+}
+
+// The position fields refuse letters but keep the keys that move the
+// cursor, select and delete; Return presses Cancel, which applies nothing
+// typed into the field that still has the focus.
+TEST_F(PrefswinTest, PositionFieldKeysAndReturnPressesCancel) {
+    PromptWin* pw = PromptWin::instance();
+    pw->Canvas1->setGeometry(20, 50, 540, 430);
+    Prefswin* win = Prefswin::instance();
+    win->show();
+    win->activateWindow();
+    PositionField* width = win->Dis[1];
+    width->setFocus();
+    ASSERT_EQ(width->text(), "540");
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+        const char* text;
+    } steps[] = {
+        {"letters refused", [&] { QTest::keyClicks(width, "ab-."); }, "540"},
+        {"Home, then a digit", [&] { QTest::keyClick(width, Qt::Key_Home), QTest::keyClick(width, '1'); },
+         "1540"},
+        {"Delete", [&] { QTest::keyClick(width, Qt::Key_Delete); }, "140"},
+        {"End and Left, then a digit",
+         [&] {
+             QTest::keyClick(width, Qt::Key_End), QTest::keyClick(width, Qt::Key_Left),
+                 QTest::keyClick(width, '9');
+         },
+         "1490"},
+        {"Ctrl+A types over all",
+         [&] { QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier), QTest::keyClicks(width, "77"); },
+         "77"},
+    };
+    for (const auto& step : steps) {
+        step.keys();
+        EXPECT_EQ(width->text(), step.text) << step.what;
+    }
+    EXPECT_EQ(pw->Canvas1->width(), 540) << "nothing applied while the field has the focus";
+    QTest::keyClick(width, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Prefswin::exists()) << "Return pressed Cancel";
+    EXPECT_EQ(pw->Canvas1->geometry(), QRect(20, 50, 540, 430));
+    EXPECT_TRUE(store.calls.isEmpty());
+}
+
+// Space on "ON" toggles the clock as a click does, and the box and the
+// setting agree after each toggle.
+TEST_F(PrefswinTest, ClockSwitchFromTheKeyboardActsAsTheClick) {
+    Globals::ClockOnOFF = true;
+    Prefswin* win = Prefswin::instance();
+    win->show();
+    win->activateWindow();
+    win->TabPanel1->setCurrentIndex(1);
+    ASSERT_TRUE(win->ClockOnOFF_CB->isChecked());
+    win->ClockOnOFF_CB->setFocus();
+    for (bool expected : {false, true, false}) {
+        QTest::keyClick(win->ClockOnOFF_CB, Qt::Key_Space);
+        EXPECT_EQ(win->ClockOnOFF_CB->isChecked(), expected);
+        EXPECT_EQ(Globals::ClockOnOFF, expected);
+    }
+    QTest::mouseClick(win->ClockOnOFF_CB, Qt::LeftButton, {}, QPoint(8, win->ClockOnOFF_CB->height() / 2));
+    EXPECT_TRUE(win->ClockOnOFF_CB->isChecked());
+    EXPECT_TRUE(Globals::ClockOnOFF);
+    ASSERT_TRUE(win->setprefs());
+    EXPECT_EQ(store.valueOf("ClockONOFF"), "true");
+}
+
+// The stored ideal resolution is not a mode of the monitor: the popup shows
+// the mode in use, and picking that very row stores it.
+TEST_F(PrefswinTest, PickingTheShownResolutionStoresIt) {
+    platform::FakeDisplayModes modes;
+    modes.offered[0] = {{1280, 1024, 24, 60}, {800, 600, 24, 60}};
+    modes.current[0] = {1280, 1024, 24, 60};
+    platform::DisplayModes::install(&modes);
+    struct Uninstall {
+        ~Uninstall() { platform::DisplayModes::install(nullptr); }
+    } uninstall;
+    Globals::myscreens[0]->idealwidth = 1024;
+    Globals::myscreens[0]->idealheight = 768;
+    Globals::myscreens[0]->idealdepth = 32;
+    Prefswin* win = Prefswin::instance();
+    QComboBox* popup = win->MonRes_pop[0];
+    ASSERT_EQ(popup->currentIndex(), 0);
+    EXPECT_EQ(Globals::myscreens[0]->idealwidth, 1024) << "showing a row stores nothing";
+    emit popup->activated(0);
+    ASSERT_TRUE(win->setprefs());
+    EXPECT_EQ(store.valueOf("Ideal Width1"), "1280");
+    EXPECT_EQ(store.valueOf("Ideal Height1"), "1024");
+    EXPECT_EQ(store.valueOf("Ideal Depth1"), "24");
 }
 
 TEST_F(PrefswinTest, AnyCloseClearsTheBorderHighlight) {
