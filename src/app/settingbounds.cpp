@@ -16,4 +16,8 @@ int bounded(const QString& key, int value, Bounds bounds, int fallback) {
     return fallback;
 }
 
+int clamped(const QString& key, int value, Bounds bounds) {
+    return bounded(key, value, bounds, value < bounds.lowest ? bounds.lowest : bounds.highest);
+}
+
 } // namespace settings

@@ -3,6 +3,7 @@
 #include "prefs/prefswin.h"
 
 #include "app/globals.h"
+#include "app/settingbounds.h"
 #include "control/controlwin.h"
 #include "prefs/prefscontrols.h"
 #include "prefs/prefsvalues.h"
@@ -11,6 +12,7 @@
 #include "prompter/promptwin3.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,7 +45,11 @@ int currentValue(int setatIndex) {
 
 void Prefswin::stepPosition(std::vector<PositionField*>& fields, int index, int delta, int setatOffset) {
     PositionField* field = fields[size_t(index)];
-    const int v = prefs::leadingNumber(field->text()) + delta;
+    // Inside every element's bounds before the step, so the sum cannot
+    // overflow; the control window bounds it again for its element.
+    const int typed = std::clamp(prefs::leadingNumber(field->text()), settings::kPosition.lowest,
+                                 settings::kPosition.highest);
+    const int v = typed + delta;
     field->setText(QString::number(v));
     Controlwin::instance()->setat(index + setatOffset, v);
 }

@@ -119,12 +119,18 @@ int fieldSide(Key key, int current) {
     return settings::bounded(prefkeys::name(key), readNumber(key, current), settings::kFieldSide, current);
 }
 
+// A coordinate read from its key; one beyond every display keeps the
+// current value.
+int position(Key key, int current) {
+    return settings::bounded(prefkeys::name(key), readNumber(key, current), settings::kPosition, current);
+}
+
 // Left, width, top and height, in that order, each defaulting to `fallback`.
 QRect readFieldGeometry(const QRect& fallback) {
     QRect r = fallback;
-    r.moveLeft(readNumber(Key::PromptWindowLeft, r.left()));
+    r.moveLeft(position(Key::PromptWindowLeft, r.left()));
     r.setWidth(fieldSide(Key::PromptWindowWidth, r.width()));
-    r.moveTop(readNumber(Key::PromptWindowTop, r.top()));
+    r.moveTop(position(Key::PromptWindowTop, r.top()));
     r.setHeight(fieldSide(Key::PromptWindowHeight, r.height()));
     return r;
 }
@@ -154,8 +160,8 @@ void placeFieldsAndClock() {
     const QRect field = readFieldGeometry(main->Canvas1->geometry());
     main->Canvas1->setGeometry(field);
     QWidget* clock = main->timefield;
-    clock->move(clock->x(), readNumber(Key::ClockTop, clock->y()));
-    clock->move(readNumber(Key::ClockLeft, clock->x()), clock->y());
+    clock->move(clock->x(), position(Key::ClockTop, clock->y()));
+    clock->move(position(Key::ClockLeft, clock->x()), clock->y());
     if (Promptwin2::instance()->isVisible())
         Promptwin2::instance()->Canvas1->setGeometry(readFieldGeometry(field));
     if (Promptwin3::instance()->isVisible())
@@ -202,10 +208,14 @@ void readEndpoints() {
         myrelayport = prefkeys::numberDefault(Key::RelayPort);
         return;
     }
+    const auto port = [](Key key) {
+        return settings::bounded(prefkeys::name(key), readNumber(key), settings::kPort,
+                                 prefkeys::numberDefault(key));
+    };
     mysqlip = readText(Key::MySqlServerIp);
-    mysqlport = readNumber(Key::MySqlPort);
+    mysqlport = port(Key::MySqlPort);
     myrelayip = readText(Key::RelayServerIp);
-    myrelayport = readNumber(Key::RelayPort);
+    myrelayport = port(Key::RelayPort);
 }
 
 // Whether the windows have been placed: a start that fails before leaves a
