@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "app/globals.h"
-#include "control/fn.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"

@@ -318,6 +318,8 @@ TEST_F(OnAir, PreferencesFullOfExtremeNumbersStartRunAndQuit) {
         set(settings, "Scripts Root Folder", scriptFolder());
         set(settings, "System Type", "Standard");
         set(settings, "Warn On Startup", "false");
+        // The monitors' ideal modes are read too (the display refuses them).
+        set(settings, "Force Screen Resolutions", "true");
         start(settings);
         if (HasFatalFailure())
             return;
