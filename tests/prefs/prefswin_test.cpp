@@ -235,7 +235,8 @@ TEST_F(PrefswinTest, PositionEditorsMoveTheFieldLiveAndDefaultResetsIt) {
     EXPECT_EQ(pw->Pointer->x(), 21 + 540 + 5);
     win->Dis[3]->setText("");
     win->Dis_LostFocus(3);
-    EXPECT_EQ(pw->Canvas1->height(), 0);
+    // An empty field reads as 0, and a side keeps to at least one pixel.
+    EXPECT_EQ(pw->Canvas1->height(), 1);
     EXPECT_EQ(win->Dis[3]->text(), "");
     const int clockTop = pw->timefield->y();
     win->CDownButton[0]->click();
