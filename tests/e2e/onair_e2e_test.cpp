@@ -196,7 +196,11 @@ TEST_P(Quit, CtrlQEndsWithStatusZero) {
             key(window(kPrompt), "9");
             pause(500);
         }
-        ASSERT_EQ(quit(), 0) << "the program's output: " << m_program.readAll().toStdString();
+        const int status = quit();
+        const QByteArray output = m_program.readAll();
+        ASSERT_EQ(status, 0) << "the program's output: " << output.toStdString();
+        // Every connection was let go before it was removed.
+        EXPECT_FALSE(output.contains("still in use")) << output.toStdString();
     }
 }
 
