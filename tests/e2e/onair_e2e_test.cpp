@@ -95,7 +95,7 @@ protected:
     // Puts what is listed into the prompting order (the folder and database
     // modes) and starts the run.
     void startRun(const QString& systemType) {
-        if (systemType != "ZIR NCS") {
+        if (systemType != "ZIR NCS" && systemType != "VUD Ired") {
             ASSERT_TRUE(waitForSourceRows(control, systemType == "Standard" ? scriptFiles() : 1));
             key(control, "ctrl+t");
         }
@@ -207,8 +207,9 @@ TEST_P(Quit, CtrlQEndsWithStatusZero) {
 INSTANTIATE_TEST_SUITE_P(
     EverySystemType, Quit,
     testing::Values(QuitCase{"Standard", "Standard", false}, QuitCase{"StandardRunning", "Standard", true},
-                    QuitCase{"NcsIdle", "ZIR NCS", false}, QuitCase{"NcsRunning", "ZIR NCS", true},
-                    QuitCase{"DatabaseIdle", "Database", false},
+                    QuitCase{"Folder", "Folder", false}, QuitCase{"VudIredIdle", "VUD Ired", false},
+                    QuitCase{"VudIredRunning", "VUD Ired", true}, QuitCase{"NcsIdle", "ZIR NCS", false},
+                    QuitCase{"NcsRunning", "ZIR NCS", true}, QuitCase{"DatabaseIdle", "Database", false},
                     QuitCase{"DatabaseRunning", "Database", true},
                     QuitCase{"NcsServerUnreachable", "ZIR NCS", false, true},
                     QuitCase{"NcsRelayRefused", "ZIR NCS", true, false, true}),
