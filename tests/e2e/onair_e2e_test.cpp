@@ -84,10 +84,12 @@ protected:
     // control window then sits beside the main prompter window.
     void start(const QList<QPair<QString, QString>>& settings) {
         writePrefs(settings);
+        // The log holds every start of the case.
+        const int started = logCount("ZIR Prompter 8");
         ASSERT_TRUE(launch());
         control = window(kControl);
         ASSERT_FALSE(control.isEmpty());
-        ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
+        ASSERT_TRUE(waitForLog("ZIR Prompter 8", started + 1));
         xdotool({"windowmove", "--sync", control, "660", "0"});
         pause(300);
     }
@@ -95,12 +97,14 @@ protected:
     // Puts what is listed into the prompting order (the folder and database
     // modes) and starts the run.
     void startRun(const QString& systemType) {
+        // The log holds every start of the case.
+        const int runs = logCount(kThreadStart);
         if (systemType != "ZIR NCS" && systemType != "VUD Ired") {
             ASSERT_TRUE(waitForSourceRows(control, systemType == "Standard" ? scriptFiles() : 1));
             key(control, "ctrl+t");
         }
         key(control, "ctrl+p");
-        ASSERT_TRUE(waitForLog(kThreadStart)) << logLines().join('\n').toStdString();
+        ASSERT_TRUE(waitForLog(kThreadStart, runs + 1)) << logLines().join('\n').toStdString();
     }
 
     // Waits until a main prompter window other than `gone` is up; its id.
