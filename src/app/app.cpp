@@ -65,6 +65,10 @@ void App::Event_Open() {
     run(hooks.startup);
 }
 
+void App::stopListening() {
+    m_events.reset();
+}
+
 bool App::Event_HandleAppleEvent(const QString& eventClass, const QString& eventId) {
     if (eventClass.compare(QLatin1String("misc"), Qt::CaseInsensitive) == 0 &&
         eventId.compare(QLatin1String("fmps"), Qt::CaseInsensitive) == 0)

@@ -65,6 +65,9 @@ public:
 
     // The server receiving application events; listens once the lock is held.
     platform::AppEventServer* appEventServer() const { return m_events.get(); }
+    // Lets the server go at quit: its socket must close while the event
+    // loop's parts are still there, not among the static objects at exit.
+    void stopListening();
 
     App(const App&) = delete;
     App& operator=(const App&) = delete;

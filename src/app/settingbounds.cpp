@@ -45,7 +45,7 @@ bool isSpeedMove(const QString& field) {
 
 bool isSpeedDelay(const QString& field) {
     static const QRegularExpression number(QStringLiteral("\\A[0-9]{1,9}(\\.[0-9]{1,6})?\\z"));
-    return number.match(field).hasMatch();
+    return number.match(field).hasMatch() && field.toDouble() <= kSpeedDelay.highest;
 }
 
 bool anyForwardMove(const QString& moves) {
@@ -70,6 +70,10 @@ bool isSpeedTable(const QString& moves, const QString& delays) {
         if (!isSpeedDelay(field))
             return false;
     return anyForwardMove(moves);
+}
+
+int clamped(const QString& key, int value, Bounds bounds) {
+    return bounded(key, value, bounds, value < bounds.lowest ? bounds.lowest : bounds.highest);
 }
 
 } // namespace settings

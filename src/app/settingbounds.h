@@ -27,6 +27,9 @@ inline constexpr Bounds kPort{1, 65535};
 // A move of the speed table: pixels per scroll step, never more than a
 // prompt field is high.
 inline constexpr Bounds kSpeedMove{0, 16384};
+// A speed step's delay in the table's units of 100 microseconds: no step
+// waits longer than a minute, and none less than nothing.
+inline constexpr Bounds kSpeedDelay{0, 600000};
 
 inline bool within(int value, Bounds bounds) {
     return value >= bounds.lowest && value <= bounds.highest;
@@ -35,6 +38,10 @@ inline bool within(int value, Bounds bounds) {
 // The value when it lies within the bounds, otherwise the fallback; a value
 // replaced is logged with the setting's name.
 int bounded(const QString& key, int value, Bounds bounds, int fallback);
+
+// The value moved to the nearest bound when it lies outside them; logged
+// as bounded() does.
+int clamped(const QString& key, int value, Bounds bounds);
 
 // A number typed for a setting within its bounds: decimal digits, a "-"
 // only before a negative bound's digits; nullopt for anything else (empty

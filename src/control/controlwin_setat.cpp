@@ -1,9 +1,36 @@
 // Live layout of the main prompter window while its positions are edited.
 #include "control/controlwin.h"
 
+#include "app/prefkeys.h"
+#include "app/settingbounds.h"
 #include "prompter/promptwin.h"
 
+#include <iterator>
+
+namespace {
+
+// The setting each element stands for, and the bounds its value keeps to:
+// a number typed into the preferences window goes no further unbounded.
+int boundedValue(int index, int value) {
+    using prefkeys::Key;
+    static constexpr struct {
+        Key key;
+        settings::Bounds bounds;
+    } elements[] = {
+        {Key::PromptWindowLeft, settings::kFieldPlace}, {Key::PromptWindowWidth, settings::kFieldSide},
+        {Key::PromptWindowTop, settings::kFieldPlace},  {Key::PromptWindowHeight, settings::kFieldSide},
+        {Key::ClockTop, settings::kFieldPlace},         {Key::ClockLeft, settings::kFieldPlace},
+    };
+    if (index < 0 || index >= int(std::size(elements)))
+        return value;
+    const auto& e = elements[index];
+    return settings::clamped(prefkeys::name(e.key), value, e.bounds);
+}
+
+} // namespace
+
 void Controlwin::setat(int index, int value) {
+    value = boundedValue(index, value);
     PromptWin* pw = PromptWin::instance();
     QWidget* field = pw->Canvas1;
     auto pointerFollows = [pw, field] {

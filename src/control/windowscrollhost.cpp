@@ -10,6 +10,7 @@
 #include "prompter/scrollhost.h"
 #include "prompter/scrollplan.h"
 
+#include <QPointer>
 #include <QScreen>
 #include <array>
 
@@ -61,13 +62,19 @@ public:
     bool mirrored(int i) override { return parts(i).mirror == 1; }
 
     void presentField(int i) override {
-        WindowParts p = parts(i);
+        // The window may be closed (and delete itself) while this waits for
+        // the refresh: only the guarded field is used after the wait. A
+        // field that went leaves its strip unshown; the next step draws
+        // into the window that takes its place.
+        const QPointer<PromptCanvas> field = parts(i).field;
         const std::int64_t now = platform::Clock::instance().microseconds();
-        const std::int64_t slot = m_pacers[i].nextSlot(now, refreshPeriodOf(p.window));
+        const std::int64_t slot = m_pacers[i].nextSlot(now, refreshPeriodOf(field->window()));
         if (slot > now)
             platform::sleepUntilMicros(slot);
+        if (!field)
+            return;
         // A present that changes nothing on screen takes no refresh slot.
-        if (p.field->present())
+        if (field->present())
             m_pacers[i].presented(slot);
     }
 

@@ -12,6 +12,7 @@
 #include "prompter/promptwin3.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,7 +47,11 @@ int currentValue(int setatIndex) {
 // nothing.
 void Prefswin::stepPosition(std::vector<PositionField*>& fields, int index, int delta, int setatOffset) {
     PositionField* field = fields[size_t(index)];
-    const int v = prefs::leadingNumber(field->text()) + delta;
+    // Inside every element's bounds before the step, so the sum cannot
+    // overflow.
+    const int typed = std::clamp(prefs::leadingNumber(field->text()), settings::kFieldPlace.lowest,
+                                 settings::kFieldPlace.highest);
+    const int v = typed + delta;
     if (!settings::within(v, prefs::positionBounds(index + setatOffset)))
         return;
     field->setText(QString::number(v));

@@ -6,6 +6,7 @@
 #include "platform/coop.h"
 #include "prefs/prefswin.h"
 #include "program/placewindows.h"
+#include "program/shutdown.h"
 #include "program/splashwin.h"
 #include "program/startup.h"
 #include "program/windowhooks.h"
@@ -78,5 +79,9 @@ int main(int argc, char** argv) {
     Menu::instance();
     app.AddMenuHandlers();
     QTimer::singleShot(0, &qapp, [&app] { app.Event_Open(); });
-    return qapp.exec();
+    const int code = qapp.exec();
+    // Before the application object and the static objects go: nothing that
+    // talks to a peer or to the database driver may outlive them.
+    program::closeLinks();
+    return code;
 }

@@ -246,6 +246,8 @@ ScriptPreparer::~ScriptPreparer() {
 }
 
 void ScriptPreparer::prepare(const ScriptRequest& request) {
+    if (m_closed)
+        return;
     if (m_job && m_job->request == request) {
         const bool complete = m_worker->isRead(*m_job) && (!m_job->needsLayout || m_job->laidOut);
         if (!complete)
@@ -270,6 +272,12 @@ void ScriptPreparer::drop() {
     m_slices.stop();
     m_job.reset();
     m_ready.reset();
+}
+
+void ScriptPreparer::close() {
+    drop();
+    m_closed = true;
+    m_worker->stop();
 }
 
 bool ScriptPreparer::ready() const {

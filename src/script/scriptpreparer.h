@@ -90,6 +90,11 @@ public:
     // Forgets everything prepared.
     void drop();
 
+    // Ends the worker thread, which closes its database connection there;
+    // nothing is prepared after it. Run at quit, while the database driver
+    // is still there.
+    void close();
+
     // For tests and measurements: the newest request is read and laid out;
     // the script it names.
     bool ready() const;
@@ -116,6 +121,7 @@ private:
     std::shared_ptr<Job> m_ready; // an earlier read of the same request, complete
     QTimer m_slices;
     std::uint64_t m_nextId = 1;
+    bool m_closed = false;
 };
 
 } // namespace script

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <climits>
 #include <functional>
 
 namespace {
@@ -332,4 +333,18 @@ TEST_F(ControlwinTest, SetatMovesOnePrompterElement) {
     win->setat(6, 1);
     win->setat(-1, 1);
     EXPECT_EQ(pw->Canvas1->geometry(), before);
+}
+
+// Numbers typed into the preferences window reach the window only inside
+// their bounds: no side or coordinate the geometry arithmetic overflows on.
+TEST_F(ControlwinTest, SetatKeepsTypedNumbersInsideTheirBounds) {
+    PromptWin* pw = PromptWin::instance();
+    win->setat(1, INT_MAX);
+    win->setat(3, 0);
+    win->setat(0, INT_MIN);
+    win->setat(2, INT_MAX);
+    EXPECT_EQ(pw->Canvas1->geometry(), QRect(-16384, 16384, 16384, 1));
+    win->setat(5, INT_MAX);
+    win->setat(4, INT_MIN);
+    EXPECT_EQ(pw->timefield->pos(), QPoint(16384, -16384));
 }

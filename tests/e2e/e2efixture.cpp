@@ -9,6 +9,9 @@
 #include <QThread>
 #include <cstdio>
 
+// After the Qt headers: Xlib defines names Qt uses.
+#include <X11/Xlib.h>
+
 QProcess* E2ETest::s_xvfb = nullptr;
 QString E2ETest::s_display;
 
@@ -65,6 +68,10 @@ void E2ETest::SetUp() {
 }
 
 void E2ETest::TearDown() {
+    // Whatever the case did, quitting must end the program cleanly.
+    if (m_program.state() != QProcess::NotRunning) {
+        EXPECT_EQ(quit(), 0) << "Ctrl+Q did not end the program with status 0";
+    }
     if (m_program.state() != QProcess::NotRunning) {
         m_program.terminate();
         if (!m_program.waitForFinished(3000)) {
@@ -133,6 +140,19 @@ int E2ETest::waitForExit(int ms) {
     return m_program.exitCode();
 }
 
+int E2ETest::quit(int ms) {
+    if (m_program.state() == QProcess::NotRunning)
+        return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
+    // The shortcut works in any of the program's windows: the control
+    // window when there is one, otherwise whichever is up.
+    QString win = window("ZIRPrompter Control v[0-9.]*", 2000);
+    if (win.isEmpty())
+        win = programWindows().value(0);
+    if (!win.isEmpty())
+        key(win, "ctrl+q");
+    return waitForExit(ms);
+}
+
 QStringList E2ETest::logLines() const {
     QFile file(QDir(m_dir.path()).filePath("log.txt"));
     if (!file.open(QIODevice::ReadOnly))
@@ -195,6 +215,27 @@ QString E2ETest::window(const QString& name, int ms) const {
             return {};
         pause(50);
     }
+}
+
+QStringList E2ETest::programWindows() const {
+    if (m_program.state() == QProcess::NotRunning)
+        return {};
+    return xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+void E2ETest::closeWindow(const QString& win) const {
+    Display* dpy = XOpenDisplay(s_display.toLatin1().constData());
+    ASSERT_NE(dpy, nullptr) << "cannot open " << s_display.toStdString();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(win.toULong());
+    event.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(dpy);
 }
 
 void E2ETest::focus(const QString& win) const {

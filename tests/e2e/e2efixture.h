@@ -35,6 +35,11 @@ protected:
     bool launch();
     // Waits for the program to end by itself; its exit code, or -1.
     int waitForExit(int ms);
+    // Ends the program as an operator does, with Ctrl+Q in one of its
+    // windows; its exit code, or -1 when it crashed or did not end in time.
+    // Every case that leaves the program running ends this way in TearDown,
+    // which expects 0.
+    int quit(int ms = 60000);
 
     QStringList logLines() const;
     // How many log lines end with the text (the time of day may stand before it).
@@ -48,6 +53,12 @@ protected:
     QString xdotool(const QStringList& args) const;
     // The first visible window whose whole name matches; "" when none appears in time.
     QString window(const QString& name, int ms = 10000) const;
+    // Every visible window of the program, top-level or not, as xdotool
+    // lists them.
+    QStringList programWindows() const;
+    // Asks the window to close the way a window manager passes on a click
+    // on its close button (WM_DELETE_WINDOW).
+    void closeWindow(const QString& win) const;
     void focus(const QString& win) const;
     void key(const QString& win, const QString& keys) const;
     void click(const QString& win, int x, int y) const;

@@ -79,6 +79,9 @@ TEST_F(Newsroom, ShowsTheFirstRundownWithStatesAndPageColours) {
     EXPECT_EQ(logCount("Dialog: Startup Connect Error"), 0);
     for (const QString& line : logLines())
         EXPECT_FALSE(line.contains("Dialog:")) << line.toStdString();
+    // The rundown fills in after the start; a slow build takes a while.
+    for (int i = 0; i < 100 && pixels(screenshot(), 0x00FF00) <= 500; ++i)
+        pause(200);
     const QImage image = shot("zir-ncs");
     // Page cells: green for items with a script, red for those without.
     EXPECT_GT(pixels(image, 0x00FF00), 500);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QSqlDatabase>
 #include <QTest>
 #include <QThread>
 #include <sys/stat.h>
@@ -257,6 +258,23 @@ TEST_F(PreparedFromDatabase, HandOffShowsWhatAReadThereAndThenShows) {
 
 // The worker's own connection reads text in the same character set as the
 // program's: a letter outside the basic plane comes out alike both ways.
+// At quit the worker ends and its own connection goes with it; a hand-off
+// after that reads the script itself.
+TEST_F(PreparedFromDatabase, ClosedPreparerLetsItsConnectionGoAndPreparesNothing) {
+    const QString key = someScriptId();
+    ASSERT_FALSE(key.isEmpty());
+    window->prepareDbScript(key);
+    ASSERT_TRUE(waitReady());
+    const auto open = QSqlDatabase::connectionNames().size();
+    window->preparer().close();
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), open - 1) << "the worker's is gone";
+    EXPECT_FALSE(window->preparer().ready());
+    window->prepareDbScript(key);
+    QTest::qWait(50);
+    EXPECT_FALSE(window->preparer().ready());
+    EXPECT_TRUE(dbLoad(key).result);
+}
+
 TEST_F(PreparedFromDatabase, TextOutsideTheBasicPlaneReadsTheSameBothWays) {
     const QString database = zirtest::privateDatabaseName(QStringLiteral("zir_prepared_test"));
     const QString made = zirtest::makeScriptsDatabase(
