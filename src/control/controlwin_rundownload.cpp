@@ -5,16 +5,13 @@
 #include "app/globals.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
+#include "newsroom/newsroomqueries.h"
 #include "newsroom/rundownmodel.h"
 #include "platform/coop.h"
+#include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
 
 namespace {
-
-const QString kItemsStatement =
-    QStringLiteral("select distinct * from rundownitems_t left join scripts_t on "
-                   "rundownitems_t.rdiscriptid=scripts_t.scriptid "
-                   "where rundownitems_t.rdparentid=? order by rundownitems_t.rdorder");
 
 bool same(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
@@ -26,14 +23,16 @@ void Controlwin::refreshrd() {
     if (!Globals::isdbconnected)
         return;
     rundown->setRows(0);
-    std::shared_ptr<DatabaseCursor> set =
-        newsroom::selectByIds(newsroom::database(), kItemsStatement, {myrdparentid});
+    std::shared_ptr<DatabaseCursor> set = newsroom::selectRundownItems(newsroom::database(), myrdparentid);
     // The flag belongs to the rundown being loaded: a BREAK row labels the
     // pages while the rows come in, and must not use the previous rundown's.
     refreshautopage();
     if (!set) {
         rundown->setRows(0);
         rundown->setLockDrawing(false);
+        // An empty grid alone would not tell the operator why.
+        platform::systemLog(QStringLiteral("Error loading rundown ") + myrdparentid + QStringLiteral(": ") +
+                            newsroom::database().ErrorMessage());
     } else {
         struct Unlock {
             CGridSort& grid;
@@ -75,8 +74,8 @@ void Controlwin::refreshrd() {
 }
 
 void Controlwin::refreshautopage() {
-    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
-        QStringLiteral("Select rdautopage from rundowns_t where rdid=?"), {myrdparentid});
+    const std::shared_ptr<DatabaseCursor> set =
+        newsroom::selectRundownAutoPage(newsroom::database(), myrdparentid);
     if (!set)
         return;
     set->MoveFirst();
@@ -84,8 +83,8 @@ void Controlwin::refreshautopage() {
 }
 
 void Controlwin::getroles() {
-    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
-        QStringLiteral("select rdroles from rundowns_t where rdid=?"), {myrdparentid});
+    const std::shared_ptr<DatabaseCursor> set =
+        newsroom::selectRundownRoles(newsroom::database(), myrdparentid);
     if (!set)
         return;
     set->MoveFirst();

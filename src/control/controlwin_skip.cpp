@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomqueries.h"
 #include "newsroom/relaycommand.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
@@ -14,12 +15,6 @@
 namespace {
 
 const QString kSkip = QStringLiteral("SKIP");
-
-// The statement as the operator reads it in an error report.
-QString shownStatement(const QString& state, const QString& itemId) {
-    return QStringLiteral("update rundownitems_t set RDIState='") + state +
-           QStringLiteral("'  where RDItemID='") + itemId + QLatin1Char('\'');
-}
 
 } // namespace
 
@@ -53,11 +48,10 @@ void Controlwin::doskip() {
     if (!Globals::nrs)
         throw std::runtime_error("no newsroom database connection");
     // The item id is bound, so nothing in it can change the statement.
-    Globals::nrs->SQLExecute(QStringLiteral("update rundownitems_t set RDIState=?  where RDItemID=?"),
-                             {state, itemId});
-    if (!Globals::nrs->Error())
+    if (newsroom::writeItemState(*Globals::nrs, itemId, state))
         return;
-    const QString report = Globals::nrs->ErrorMessage() + QLatin1Char(' ') + shownStatement(state, itemId);
+    const QString report =
+        Globals::nrs->ErrorMessage() + QLatin1Char(' ') + newsroom::itemStateStatementText(itemId, state);
     if (clearing)
         platform::systemLog(QStringLiteral("Clearing a skip failed: ") + report);
     else
