@@ -137,14 +137,15 @@ TEST_F(RundownLoad, FieldTypesBecomeCellTexts) {
 TEST_F(RundownLoad, UnsignedColumnsAreShown) {
     const QString copy = zirtest::privateDatabaseName(QStringLiteral("nrs_unsigned"));
     ASSERT_EQ(zirtest::makeNewsroomCopy(copy), "");
-    ASSERT_EQ(
-        zirtest::rootSql(QStringLiteral("ALTER TABLE rundownitems_t MODIFY RDIScriptID INT UNSIGNED NULL, "
-                                        "MODIFY RDOrder SMALLINT UNSIGNED NULL; "
+    const QString altered =
+        zirtest::rootSql(QStringLiteral("UPDATE rundownitems_t SET RDIScriptID=NULL WHERE RDIScriptID<0; "
+                                        "ALTER TABLE rundownitems_t MODIFY RDIScriptID INT UNSIGNED NULL, "
+                                        "MODIFY RDOrder SMALLINT UNSIGNED NOT NULL; "
                                         "ALTER TABLE scripts_t MODIFY ScriptID INT UNSIGNED NOT NULL; "
                                         "UPDATE rundownitems_t SET RDIScriptID=4000000000 "
                                         "WHERE RDItemID='I-106'"),
-                         copy),
-        "");
+                         copy);
+    ASSERT_TRUE(altered.isEmpty()) << altered.toStdString();
     Globals::nrs = zirtest::rootConnection(copy);
     ASSERT_TRUE(Globals::nrs->Connect());
     load(QStringLiteral("100"));
