@@ -3,6 +3,7 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
+#include "app/reportfailures.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "newsroom/newsroomqueries.h"
@@ -11,10 +12,35 @@
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
 
+#include <QTimer>
+#include <utility>
+
 namespace {
 
 bool same(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// A load that failed because the database could not be reached is tried
+// again a little later, in the background, instead of leaving the grid
+// empty: a server that restarts, or a lock that held the statement past its
+// time-out, then delays the load without holding the operator for longer
+// than one statement. Any newer load ends the wait.
+constexpr int kLoadRetryMillis = 1500;
+constexpr int kLoadRetries = 40;
+int loadGeneration = 0;
+int retryingAttempt = 0;
+
+void retryLoadLater(Controlwin& w, int generation, const QString& id, int attempt) {
+    QTimer::singleShot(kLoadRetryMillis, &w, [&w, generation, id, attempt] {
+        if (generation != loadGeneration || w.myrdparentid != id || !Globals::isdbconnected)
+            return;
+        reportingFailures([&] {
+            retryingAttempt = attempt;
+            w.refreshrd();
+            w.getroles();
+        });
+    });
 }
 
 } // namespace
@@ -22,8 +48,12 @@ bool same(const QString& a, const char* b) {
 void Controlwin::refreshrd() {
     if (!Globals::isdbconnected)
         return;
+    const int attempt = std::exchange(retryingAttempt, 0) + 1;
+    const int generation = ++loadGeneration;
     rundown->setRows(0);
     std::shared_ptr<DatabaseCursor> set = newsroom::selectRundownItems(newsroom::database(), myrdparentid);
+    const QString failure = set ? QString() : newsroom::database().ErrorMessage();
+    const bool unreachable = !set && newsroom::database().ConnectionLost();
     // The flag belongs to the rundown being loaded: a BREAK row labels the
     // pages while the rows come in, and must not use the previous rundown's.
     refreshautopage();
@@ -32,7 +62,9 @@ void Controlwin::refreshrd() {
         rundown->setLockDrawing(false);
         // An empty grid alone would not tell the operator why.
         platform::systemLog(QStringLiteral("Error loading rundown ") + myrdparentid + QStringLiteral(": ") +
-                            newsroom::database().ErrorMessage());
+                            failure);
+        if (unreachable && attempt <= kLoadRetries)
+            retryLoadLater(*this, generation, myrdparentid, attempt);
     } else {
         struct Unlock {
             CGridSort& grid;

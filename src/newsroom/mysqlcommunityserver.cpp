@@ -58,8 +58,9 @@ bool MySQLCommunityServer::open() {
     }
     m_linkDown = false;
     m_backoffMillis = 0;
-    if (!SessionStatement.isEmpty())
-        attempt(SessionStatement, {}, nullptr, nullptr);
+    // Its own failure is ignored, unless it found the new link dead too.
+    if (!SessionStatement.isEmpty() && !attempt(SessionStatement, {}, nullptr, nullptr) && m_linkDown)
+        return false;
     m_error.clear();
     m_failed = false;
     return true;
@@ -117,7 +118,8 @@ void MySQLCommunityServer::markLost(const QString& message, bool waited) {
 // statement; one that refused at once is asked again soon.
 bool MySQLCommunityServer::reopen() {
     if (m_sinceAttempt.isValid() && m_sinceAttempt.elapsed() < m_backoffMillis) {
-        refuse(QStringLiteral("Not connected: ") + (m_error.isEmpty() ? QStringLiteral("waiting") : m_error));
+        const QString waiting = QStringLiteral("Not connected: ");
+        refuse(m_error.startsWith(waiting) ? m_error : waiting + m_error);
         return false;
     }
     QElapsedTimer took;

@@ -4,6 +4,8 @@
 #include "newsroomdb.h"
 #include "widgets/cgridsort.h"
 
+#include <QTest>
+
 namespace {
 
 class RundownLoad : public ControlwinTest {
@@ -157,6 +159,32 @@ TEST_F(RundownLoad, UnsignedColumnsAreShown) {
     EXPECT_EQ(style(3, 6), Globals::style_green);
     EXPECT_EQ(style(3, 3), Globals::style_red);
     EXPECT_EQ(style(3, 7), Globals::style_red);
+    zirtest::rootSql(QStringLiteral("DROP DATABASE `%1`").arg(copy));
+}
+
+// Another connection holds a lock on the items past the read time-out: that
+// load gives up after one time-out and is made again in the background once
+// the lock is gone; the load after it is not held up.
+TEST_F(RundownLoad, ALockHeldPastTheReadTimeOutDelaysOneLoadAndNothingAfterIt) {
+    const QString copy = zirtest::privateDatabaseName(QStringLiteral("nrs_lock"));
+    ASSERT_EQ(zirtest::makeNewsroomCopy(copy), "");
+    Globals::nrs = zirtest::rootConnection(copy);
+    Globals::nrs->ReadTimeoutSeconds = 3;
+    ASSERT_TRUE(Globals::nrs->Connect());
+    auto holder = zirtest::rootConnection(copy);
+    ASSERT_TRUE(holder->Connect());
+    holder->SQLExecute(QStringLiteral("LOCK TABLES rundownitems_t WRITE"));
+    ASSERT_FALSE(holder->Error()) << holder->ErrorMessage().toStdString();
+
+    load(QStringLiteral("100"));
+    EXPECT_EQ(grid().Rows(), 0);
+    holder->SQLExecute(QStringLiteral("UNLOCK TABLES"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid().Rows() == 7; }, 30000));
+    EXPECT_EQ(column(1).value(0), "I-101");
+
+    load(QStringLiteral("101"));
+    EXPECT_GT(grid().Rows(), 0);
+    holder.reset();
     zirtest::rootSql(QStringLiteral("DROP DATABASE `%1`").arg(copy));
 }
 
