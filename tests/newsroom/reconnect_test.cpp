@@ -110,7 +110,13 @@ TEST_F(PrivateServerTest, AFrozenServerEndsTheStatementAtTheReadTimeOutAndIsUsed
     EXPECT_EQ(newsroom::selectRundownAutoPage(*db, QStringLiteral("100")), nullptr);
     EXPECT_EQ(newsroom::selectRundownRoles(*db, QStringLiteral("100")), nullptr);
     const qint64 after = took.elapsed();
-    std::cout << "frozen server: first statement " << first << " ms, the two after it " << after << " ms\n";
+    // A new connect, as preferences OK makes, waits for the connect time-out.
+    took.restart();
+    auto fresh = scriptuserOn(server.port());
+    EXPECT_FALSE(fresh->Connect());
+    const qint64 connect = took.elapsed();
+    std::cout << "frozen server: first statement " << first << " ms, the two after it " << after
+              << " ms, a new connect " << connect << " ms\n";
     server.resume();
     EXPECT_TRUE(eventually(
         [&] { return rowsOf(newsroom::selectRundownItems(*db, QStringLiteral("100"))) == kItems; }));

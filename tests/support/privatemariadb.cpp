@@ -1,5 +1,6 @@
 #include "privatemariadb.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -48,15 +49,26 @@ PrivateMariaDb::~PrivateMariaDb() {
 QString PrivateMariaDb::start() {
     if (!m_dir.isValid())
         return QStringLiteral("no temporary folder");
-    m_port = freePort();
-    const QString installed = run(QStringLiteral("mariadb-install-db"),
-                                  {QStringLiteral("--no-defaults"), QStringLiteral("--user=root"),
-                                   QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
-                                   QStringLiteral("--auth-root-authentication-method=normal")});
-    if (!installed.isEmpty())
-        return installed;
-    if (const QString launched = launch(); !launched.isEmpty())
-        return launched;
+    // Temporary files of its own: servers that share /tmp may trip over
+    // each other's, and a machine under load may need a second try.
+    QDir(m_dir.path()).mkpath(QStringLiteral("tmp"));
+    QString problem;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        kill();
+        QDir(m_dir.filePath(QStringLiteral("data"))).removeRecursively();
+        m_port = freePort();
+        problem = run(QStringLiteral("mariadb-install-db"),
+                      {QStringLiteral("--no-defaults"), QStringLiteral("--user=root"),
+                       QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
+                       QStringLiteral("--tmpdir=") + m_dir.filePath(QStringLiteral("tmp")),
+                       QStringLiteral("--auth-root-authentication-method=normal")});
+        if (problem.isEmpty())
+            problem = launch();
+        if (problem.isEmpty())
+            break;
+    }
+    if (!problem.isEmpty())
+        return problem;
     QFile schema(QStringLiteral(ZIR_FIXTURES "/newsroom/nrs.sql"));
     QFile users(QStringLiteral(ZIR_FIXTURES "/newsroom/users.sql"));
     if (!schema.open(QIODevice::ReadOnly) || !users.open(QIODevice::ReadOnly))
@@ -77,6 +89,7 @@ QString PrivateMariaDb::launch() {
                      QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
                      QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--port=%1").arg(m_port),
                      QStringLiteral("--socket=") + m_dir.filePath(QStringLiteral("sock")),
+                     QStringLiteral("--tmpdir=") + m_dir.filePath(QStringLiteral("tmp")),
                      QStringLiteral("--pid-file=") + m_dir.filePath(QStringLiteral("pid"))});
     if (!m_server->waitForStarted(10000))
         return QStringLiteral("mariadbd did not start");
