@@ -7,34 +7,18 @@
 #include "control/controlwin.h"
 #include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomdatabase.h"
 #include "platform/dialogs.h"
-
-namespace {
-const QString kUser = QStringLiteral("scriptuser");
-const QString kDatabase = QStringLiteral("nrs");
-} // namespace
 
 namespace Globals {
 
 void connectdb() {
-    // The previous connection is closed and let go before the new one is
-    // made, so every reconnect leaves exactly one link to the server.
-    if (nrs)
-        nrs->Close();
-    nrs.reset();
-    nrs = std::make_shared<MySQLCommunityServer>();
-    nrs->Host = mysqlip;
-    nrs->Port = mysqlport;
-    nrs->UserName = kUser;
-    nrs->Password = prefkeys::readText(prefkeys::Key::MySqlPassword);
-    nrs->DatabaseName = kDatabase;
-    if (!nrs->Connect()) {
+    if (!newsroom::openDatabase(mysqlip, mysqlport, prefkeys::readText(prefkeys::Key::MySqlPassword))) {
         platform::Dialogs::instance().messageBox(QStringLiteral("Startup Connect Error") +
-                                                 nrs->ErrorMessage());
+                                                 (nrs ? nrs->ErrorMessage() : QString()));
         return;
     }
     isdbconnected = true;
-    newsroom::setNewsroomCharacterSet(*nrs);
     Controlwin* window = Controlwin::instance();
     if (!myrelayip.isEmpty())
         window->connectrelay();

@@ -8,6 +8,7 @@
 #include "control/popuprows.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
+#include "newsroom/newsroomqueries.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "widgets/label.h"
@@ -15,8 +16,7 @@
 #include "widgets/popupmenu.h"
 
 void Controlwin::domfolderlist() {
-    const std::shared_ptr<DatabaseCursor> set =
-        newsroom::database().SQLSelectCursor(QStringLiteral("select * from scripts_mfolders"));
+    const std::shared_ptr<DatabaseCursor> set = newsroom::selectScriptMasterFolders(newsroom::database());
     Daypop->DeleteAllRows();
     fillRows(*Daypop, newsroom::recordSetOrThrow(set), QStringLiteral("SMFolderName"),
              QStringLiteral("SMFolderID"));
@@ -25,9 +25,8 @@ void Controlwin::domfolderlist() {
 }
 
 void Controlwin::dosfolderlist() {
-    const std::shared_ptr<DatabaseCursor> set = newsroom::selectByIds(
-        newsroom::database(), QStringLiteral("select * from Scripts_SFolders where SSFolderparent=?"),
-        {mfolderid->text()});
+    const std::shared_ptr<DatabaseCursor> set =
+        newsroom::selectScriptSubFolders(newsroom::database(), mfolderid->text());
     timepop->DeleteAllRows();
     fillRows(*timepop, newsroom::recordSetOrThrow(set), QStringLiteral("SSFolderName"),
              QStringLiteral("SSFolderID"));
@@ -38,16 +37,8 @@ void Controlwin::dosfolderlist() {
 void Controlwin::scandbfolder(const QString& masterid, const QString& subid) {
     if (!Globals::isdbconnected)
         return;
-    QString statement =
-        QStringLiteral("select ScriptSlug,ScriptStatus,ScriptEdStatus,ScriptID,ScriptUser from "
-                       "scripts_t where ScriptMfolder=? AND ScriptSFolder=?");
-    QStringList ids{masterid, subid};
-    if (Edlevelfilter != QLatin1String("0")) {
-        statement += QStringLiteral(" AND ScriptEdStatus=?");
-        ids << Edlevelfilter;
-    }
-    statement += QStringLiteral(" order by Scriptslug");
-    const std::shared_ptr<DatabaseCursor> set = newsroom::selectByIds(newsroom::database(), statement, ids);
+    const std::shared_ptr<DatabaseCursor> set =
+        newsroom::selectFolderScripts(newsroom::database(), masterid, subid, Edlevelfilter);
     if (!set) {
         platform::Dialogs::instance().messageBox(QStringLiteral("Error: ") +
                                                  newsroom::database().ErrorMessage());
@@ -70,8 +61,7 @@ void Controlwin::GetEdLevels() {
     EdFilterPop->setRowTag(0, QStringLiteral("0"));
     if (!Globals::isdbconnected || !Globals::nrs)
         return;
-    const std::shared_ptr<DatabaseCursor> set =
-        Globals::nrs->SQLSelectCursor(QStringLiteral("Select * from edlevels_t order by 'level'"));
+    const std::shared_ptr<DatabaseCursor> set = newsroom::selectEditorialLevels(*Globals::nrs);
     if (set)
         fillRows(*EdFilterPop, *set, QStringLiteral("Name"), QStringLiteral("level"));
 }

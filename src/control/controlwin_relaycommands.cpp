@@ -270,7 +270,10 @@ void Controlwin::relayGoItem(const RelayFields& f) {
             Globals::myrunning = false;
             Globals::mygoing = false;
             startprompting();
-            Globals::flippause();
+            // A start that put nothing on air shows "Stopped" already; the
+            // pause toggle would turn it into "Running" over an empty screen.
+            if (Globals::myrunning)
+                Globals::flippause();
             return;
         }
         platform::yieldNow();

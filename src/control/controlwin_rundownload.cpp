@@ -3,21 +3,44 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
+#include "app/reportfailures.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
+#include "newsroom/newsroomqueries.h"
 #include "newsroom/rundownmodel.h"
 #include "platform/coop.h"
+#include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
+
+#include <QTimer>
+#include <utility>
 
 namespace {
 
-const QString kItemsStatement =
-    QStringLiteral("select distinct * from rundownitems_t left join scripts_t on "
-                   "rundownitems_t.rdiscriptid=scripts_t.scriptid "
-                   "where rundownitems_t.rdparentid=? order by rundownitems_t.rdorder");
-
 bool same(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// A load that failed because the database could not be reached is tried
+// again a little later, in the background, instead of leaving the grid
+// empty: a server that restarts, or a lock that held the statement past its
+// time-out, then delays the load without holding the operator for longer
+// than one statement. Any newer load ends the wait.
+constexpr int kLoadRetryMillis = 1500;
+constexpr int kLoadRetries = 40;
+int loadGeneration = 0;
+int retryingAttempt = 0;
+
+void retryLoadLater(Controlwin& w, int generation, const QString& id, int attempt) {
+    QTimer::singleShot(kLoadRetryMillis, &w, [&w, generation, id, attempt] {
+        if (generation != loadGeneration || w.myrdparentid != id || !Globals::isdbconnected)
+            return;
+        reportingFailures([&] {
+            retryingAttempt = attempt;
+            w.refreshrd();
+            w.getroles();
+        });
+    });
 }
 
 } // namespace
@@ -25,15 +48,23 @@ bool same(const QString& a, const char* b) {
 void Controlwin::refreshrd() {
     if (!Globals::isdbconnected)
         return;
+    const int attempt = std::exchange(retryingAttempt, 0) + 1;
+    const int generation = ++loadGeneration;
     rundown->setRows(0);
-    std::shared_ptr<DatabaseCursor> set =
-        newsroom::selectByIds(newsroom::database(), kItemsStatement, {myrdparentid});
+    std::shared_ptr<DatabaseCursor> set = newsroom::selectRundownItems(newsroom::database(), myrdparentid);
+    const QString failure = set ? QString() : newsroom::database().ErrorMessage();
+    const bool unreachable = !set && newsroom::database().ConnectionLost();
     // The flag belongs to the rundown being loaded: a BREAK row labels the
     // pages while the rows come in, and must not use the previous rundown's.
     refreshautopage();
     if (!set) {
         rundown->setRows(0);
         rundown->setLockDrawing(false);
+        // An empty grid alone would not tell the operator why.
+        platform::systemLog(QStringLiteral("Error loading rundown ") + myrdparentid + QStringLiteral(": ") +
+                            failure);
+        if (unreachable && attempt <= kLoadRetries)
+            retryLoadLater(*this, generation, myrdparentid, attempt);
     } else {
         struct Unlock {
             CGridSort& grid;
@@ -75,8 +106,8 @@ void Controlwin::refreshrd() {
 }
 
 void Controlwin::refreshautopage() {
-    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
-        QStringLiteral("Select rdautopage from rundowns_t where rdid=?"), {myrdparentid});
+    const std::shared_ptr<DatabaseCursor> set =
+        newsroom::selectRundownAutoPage(newsroom::database(), myrdparentid);
     if (!set)
         return;
     set->MoveFirst();
@@ -84,8 +115,8 @@ void Controlwin::refreshautopage() {
 }
 
 void Controlwin::getroles() {
-    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
-        QStringLiteral("select rdroles from rundowns_t where rdid=?"), {myrdparentid});
+    const std::shared_ptr<DatabaseCursor> set =
+        newsroom::selectRundownRoles(newsroom::database(), myrdparentid);
     if (!set)
         return;
     set->MoveFirst();

@@ -10,6 +10,7 @@
 #include "control/popuprows.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
+#include "newsroom/newsroomqueries.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "widgets/cgridsort.h"
@@ -38,8 +39,7 @@ private:
 } // namespace
 
 void Controlwin::dordmfolderlist() {
-    const std::shared_ptr<DatabaseCursor> set = newsroom::database().SQLSelectCursor(
-        QStringLiteral("select * from rundowns_mfolders order by rdmorder"));
+    const std::shared_ptr<DatabaseCursor> set = newsroom::selectRundownMasterFolders(newsroom::database());
     {
         RaisedFlag populating(ampopulating);
         RDMpop->DeleteAllRows();
@@ -54,10 +54,8 @@ void Controlwin::dordsfolderlist() {
     {
         RaisedFlag populating(ampopulating);
         rdspop->DeleteAllRows();
-        const std::shared_ptr<DatabaseCursor> set = newsroom::selectByIds(
-            newsroom::database(),
-            QStringLiteral("select * from rundowns_sfolders where RDSFolderparent=? order by rdsorder"),
-            {rdmfolderid->text()});
+        const std::shared_ptr<DatabaseCursor> set =
+            newsroom::selectRundownSubFolders(newsroom::database(), rdmfolderid->text());
         DatabaseCursor& records = newsroom::recordSetOrThrow(set);
         records.MoveFirst();
         if (records.IsEOF()) {
@@ -76,10 +74,7 @@ void Controlwin::scanrddbfolder(const QString& mainid, const QString& subid) {
     {
         RaisedFlag populating(ampopulating);
         const std::shared_ptr<DatabaseCursor> set =
-            newsroom::selectByIds(newsroom::database(),
-                                  QStringLiteral("select rdid,rdname,rdairtime,rdtrt,rdstatus from "
-                                                 "rundowns_t where rdmfolderid=? AND rdsfolderid=?"),
-                                  {mainid, subid});
+            newsroom::selectFolderRundowns(newsroom::database(), mainid, subid);
         rdpop->DeleteAllRows();
         if (!set) {
             platform::Dialogs::instance().messageBox(QStringLiteral("Error: ") +

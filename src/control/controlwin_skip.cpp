@@ -4,8 +4,8 @@
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomqueries.h"
 #include "newsroom/relaycommand.h"
-#include "newsroom/relaytext.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
@@ -15,12 +15,6 @@
 namespace {
 
 const QString kSkip = QStringLiteral("SKIP");
-
-// The statement as the operator reads it in an error report.
-QString shownStatement(const QString& state, const QString& itemId) {
-    return QStringLiteral("update rundownitems_t set RDIState='") + state +
-           QStringLiteral("'  where RDItemID='") + itemId + QLatin1Char('\'');
-}
 
 } // namespace
 
@@ -53,13 +47,11 @@ void Controlwin::doskip() {
     setskip(clearing);
     if (!Globals::nrs)
         throw std::runtime_error("no newsroom database connection");
-    // The item id is bound, so nothing in it can change the statement; it
-    // goes in as the bytes it came as.
-    Globals::nrs->SQLExecute(QStringLiteral("update rundownitems_t set RDIState=?  where RDItemID=?"),
-                             {state, relayIdValue(itemId)});
-    if (!Globals::nrs->Error())
+    // The item id is bound, so nothing in it can change the statement.
+    if (newsroom::writeItemState(*Globals::nrs, itemId, state))
         return;
-    const QString report = Globals::nrs->ErrorMessage() + QLatin1Char(' ') + shownStatement(state, itemId);
+    const QString report =
+        Globals::nrs->ErrorMessage() + QLatin1Char(' ') + newsroom::itemStateStatementText(itemId, state);
     if (clearing)
         platform::systemLog(QStringLiteral("Clearing a skip failed: ") + report);
     else

@@ -3,10 +3,13 @@
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "control/runshow.h"
+#include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/rundownmodel.h"
 #include "platform/coop.h"
 #include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
+#include "script/bufferrender.h"
+#include "script/prompttext.h"
 #include "widgets/cgridsort.h"
 #include "widgets/formcontrols.h"
 #include "widgets/label.h"
@@ -84,6 +87,20 @@ void RundownGridRun::putOnAir(int row) {
 void RundownGridRun::reportFailedLoad(int row) {
     PromptWin::instance()->logit(QStringLiteral("Error loading script from database ") +
                                  field("RDISLUG", row));
+}
+
+// The band with the row's name over empty space: without a picture of its
+// own the scroll thread would run on into whatever the idle buffer held and
+// put an old script on air again. Its hand-off comes soon and tries the next
+// row, by then perhaps on a link that is back.
+bool RundownGridRun::putUnreadOnAir(int row) {
+    if (!Globals::nrs || !Globals::nrs->ConnectionLost())
+        return false;
+    const int idle = Globals::currentbuffer == 0 ? 1 : 0;
+    Globals::myinbuffer = QString(1, QChar(script::CR));
+    script::renderIntoBuffer(*PromptWin::instance(), idle, field("RDISLUG", row));
+    putOnAir(row);
+    return true;
 }
 
 void RundownGridRun::relist() {

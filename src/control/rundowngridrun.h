@@ -28,6 +28,7 @@ public:
     bool load(int row, const QString& id) override;
     void putOnAir(int row) override;
     void reportFailedLoad(int row) override;
+    bool putUnreadOnAir(int row) override;
     void relist() override;
     void stopAtEnd() override;
     void restartAt(int row) override;

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomqueries.h"
 #include "platform/coop.h"
 
 #include <exception>
@@ -15,8 +16,7 @@ void getdictionary() {
     // A dictionary that cannot be read is no reason to stop: whatever was
     // stored before the failure stays, and every other word shows as itself.
     try {
-        const std::shared_ptr<DatabaseCursor> set =
-            nrs->SQLSelectCursor(QStringLiteral("select * from dictionary_t"));
+        const std::shared_ptr<DatabaseCursor> set = newsroom::selectDictionary(*nrs);
         if (!set)
             return;
         zirdictionary = std::make_shared<Dictionary>();

@@ -1,15 +1,33 @@
 #include "newsroom/mysqlcommunityserver.h"
 
+#include "platform/systemlog.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 
 namespace {
+
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("zir-mysql-%1").arg(++counter);
 }
+
+// The client's codes for a link that is gone: the server went away, the
+// link broke or timed out during a statement, the server closed an idle
+// link or had it killed.
+bool isLostLink(const QSqlError& error) {
+    static const QStringList codes{QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
+                                   QStringLiteral("4031"), QStringLiteral("1927")};
+    if (codes.contains(error.nativeErrorCode()))
+        return true;
+    const QString text = error.text();
+    return text.contains(QLatin1String("gone away"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("lost connection"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 MySQLCommunityServer::MySQLCommunityServer() : m_connectionName(nextConnectionName()) {}
@@ -19,8 +37,9 @@ MySQLCommunityServer::~MySQLCommunityServer() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool MySQLCommunityServer::Connect() {
-    Close();
+bool MySQLCommunityServer::open() {
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::database(m_connectionName, false).close();
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_connectionName);
@@ -32,18 +51,36 @@ bool MySQLCommunityServer::Connect() {
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
                                         "MYSQL_OPT_WRITE_TIMEOUT=%2")
                              .arg(kConnectTimeoutSeconds)
-                             .arg(kReadTimeoutSeconds));
+                             .arg(std::max(1, ReadTimeoutSeconds)));
     if (!db.open()) {
-        m_error = db.lastError().text();
-        m_failed = true;
+        refuse(db.lastError().text());
         return false;
     }
+    m_linkDown = false;
+    m_backoffMillis = 0;
+    // Its own failure is ignored, unless it found the new link dead too.
+    if (!SessionStatement.isEmpty() && !attempt(SessionStatement, {}, nullptr, nullptr) && m_linkDown)
+        return false;
     m_error.clear();
     m_failed = false;
     return true;
 }
 
+bool MySQLCommunityServer::Connect() {
+    m_wanted = true;
+    m_outageLogged = false;
+    m_sinceAttempt.start();
+    if (open())
+        return true;
+    // A first connect that failed is tried again by the next statement,
+    // after the same back-off as a lost link.
+    m_linkDown = true;
+    m_backoffMillis = kRefusedBackoffMillis;
+    return false;
+}
+
 void MySQLCommunityServer::Close() {
+    m_wanted = false;
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::database(m_connectionName, false).close();
 }
@@ -58,43 +95,127 @@ void MySQLCommunityServer::refuse(const QString& message) {
     m_failed = true;
 }
 
-bool MySQLCommunityServer::run(const QString& statement, const QVariantList& values, QSqlRecord* shape,
-                               std::vector<QSqlRecord>* rows) {
-    if (!IsConnected()) {
+void MySQLCommunityServer::markLost(const QString& message, bool waited) {
+    refuse(message);
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::database(m_connectionName, false).close();
+    if (!m_linkDown) {
+        platform::systemLog(QStringLiteral("Newsroom database connection lost: ") + message);
+        m_outageLogged = false;
+    }
+    m_linkDown = true;
+    // A link found dead at once may be opened again by the next statement.
+    // One that made its statement wait for the time-out is left alone a
+    // moment, so the statements after it in the same operator action fail
+    // at once instead of each waiting for a connect.
+    m_backoffMillis = waited ? kFirstBackoffMillis : 0;
+    m_sinceAttempt.start();
+}
+
+// Opens the link again when the back-off allows; one attempt, bounded by the
+// connect time-out. Attempts that waited for their time-out back off longer
+// and longer, up to a few seconds, so a server that hangs does not hold every
+// statement; one that refused at once is asked again soon.
+bool MySQLCommunityServer::reopen() {
+    if (m_sinceAttempt.isValid() && m_sinceAttempt.elapsed() < m_backoffMillis) {
+        const QString waiting = QStringLiteral("Not connected: ");
+        refuse(m_error.startsWith(waiting) ? m_error : waiting + m_error);
+        return false;
+    }
+    QElapsedTimer took;
+    took.start();
+    const bool opened = open();
+    m_sinceAttempt.start();
+    if (opened) {
+        platform::systemLog(QStringLiteral("Newsroom database reconnected"));
+        m_outageLogged = false;
+        return true;
+    }
+    m_linkDown = true;
+    if (took.elapsed() >= kQuickFailureMillis)
+        m_backoffMillis = std::clamp(m_backoffMillis * 2, kFirstBackoffMillis, kLongestBackoffMillis);
+    else
+        m_backoffMillis = kRefusedBackoffMillis;
+    if (!m_outageLogged) {
+        platform::systemLog(QStringLiteral("Newsroom database reconnect failed: ") + m_error);
+        m_outageLogged = true;
+    }
+    return false;
+}
+
+bool MySQLCommunityServer::ensureOpen() {
+    if (!m_linkDown && IsConnected())
+        return true;
+    if (!m_wanted) {
         refuse(QStringLiteral("Not connected"));
         return false;
     }
+    return reopen();
+}
+
+bool MySQLCommunityServer::attempt(const QString& statement, const QVariantList& values, QSqlRecord* shape,
+                                   std::vector<QSqlRecord>* rows) {
+    QElapsedTimer took;
+    took.start();
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        refuse(query.lastError().text());
+    const auto fail = [&](const QSqlError& error) {
+        if (isLostLink(error))
+            markLost(error.text(), took.elapsed() >= kQuickFailureMillis);
+        else
+            refuse(error.text());
         return false;
-    }
+    };
+    if (!query.prepare(statement))
+        return fail(query.lastError());
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
-        refuse(query.lastError().text());
-        return false;
-    }
+    if (!query.exec())
+        return fail(query.lastError());
     if (shape)
         *shape = query.record();
-    if (rows)
+    if (rows) {
         while (query.next())
             rows->push_back(query.record());
+        // A link that breaks while the rows come in leaves a short result.
+        if (query.lastError().isValid()) {
+            rows->clear();
+            return fail(query.lastError());
+        }
+    }
     m_error.clear();
     m_failed = false;
     return true;
 }
 
-void MySQLCommunityServer::SQLExecute(const QString& statement, const QVariantList& values) {
-    run(statement, values, nullptr, nullptr);
+bool MySQLCommunityServer::run(const QString& statement, const QVariantList& values, QSqlRecord* shape,
+                               std::vector<QSqlRecord>* rows, Repeat repeat) {
+    if (!ensureOpen())
+        return false;
+    QElapsedTimer took;
+    took.start();
+    if (attempt(statement, values, shape, rows))
+        return true;
+    // Sent again only when the link was dead before it went out: a statement
+    // that waited for its time-out is not made to wait a second time.
+    if (!m_linkDown || repeat != Repeat::Safe || took.elapsed() >= kQuickFailureMillis)
+        return false;
+    if (!reopen())
+        return false;
+    if (rows)
+        rows->clear();
+    return attempt(statement, values, shape, rows);
+}
+
+void MySQLCommunityServer::SQLExecute(const QString& statement, const QVariantList& values, Repeat repeat) {
+    run(statement, values, nullptr, nullptr, repeat);
 }
 
 std::shared_ptr<DatabaseCursor> MySQLCommunityServer::SQLSelectCursor(const QString& statement,
                                                                       const QVariantList& values) {
     QSqlRecord shape;
     std::vector<QSqlRecord> rows;
-    if (!run(statement, values, &shape, &rows))
+    if (!run(statement, values, &shape, &rows, Repeat::Safe))
         return nullptr;
     return std::make_shared<DatabaseCursor>(std::move(shape), std::move(rows));
 }
@@ -102,15 +223,7 @@ std::shared_ptr<DatabaseCursor> MySQLCommunityServer::SQLSelectCursor(const QStr
 std::optional<std::vector<QSqlRecord>> MySQLCommunityServer::SQLSelect(const QString& statement,
                                                                        const QVariantList& values) {
     std::vector<QSqlRecord> rows;
-    if (!run(statement, values, nullptr, &rows))
+    if (!run(statement, values, nullptr, &rows, Repeat::Safe))
         return std::nullopt;
     return rows;
 }
-
-namespace newsroom {
-
-void setNewsroomCharacterSet(MySQLCommunityServer& db) {
-    db.SQLExecute(QStringLiteral("SET NAMES'utf8';"));
-}
-
-} // namespace newsroom

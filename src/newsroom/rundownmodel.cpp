@@ -123,6 +123,15 @@ QString cellTextOf(const QVariant& value) {
     case QMetaType::SChar:
     case QMetaType::UChar:
         return QString::number(value.toInt());
+    // Wider and unsigned integer columns (INT UNSIGNED, BIGINT) come as
+    // these; their full value is shown, not cut to 32 bits.
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return QString::number(value.toULongLong());
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QDateTime:

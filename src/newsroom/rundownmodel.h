@@ -57,8 +57,9 @@ private:
     int m_counter = 2;
 };
 
-// A field's typed value as a grid cell shows it: text as stored, 32-bit
-// integers in decimal, dates as year-month-day; any other type is empty.
+// A field's typed value as a grid cell shows it: text as stored, integers
+// of every width and signedness in decimal, dates as year-month-day; any
+// other type is empty.
 QString cellTextOf(const QVariant& value);
 
 // The slug an item shows: its script's slug when it has a script with one,

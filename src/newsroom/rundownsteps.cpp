@@ -95,16 +95,41 @@ std::optional<QString> advance(RundownRun& run, int& currow) {
     return id;
 }
 
-void forwardStep(RundownRun& run, int& currow) {
-    // Rows that failed to load in this step, in order. Each failure is
-    // followed by one re-listing, after the retries are over.
+namespace {
+
+// Moves `currow` back to the previous row to load, passing over rows without
+// a script id and rows with a state; the run stops at the top.
+std::optional<QString> retreat(RundownRun& run, int& currow) {
+    --currow;
+    while (inGrid(run, currow) && run.scriptId(currow).isEmpty()) {
+        run.markSkipped(currow);
+        --currow;
+        run.yield();
+    }
+    while (inGrid(run, currow) && !run.state(currow).isEmpty()) {
+        run.markSkipped(currow);
+        --currow;
+        run.yield();
+    }
+    if (!inGrid(run, currow)) {
+        run.stopAtEnd();
+        return std::nullopt;
+    }
+    return run.scriptId(currow);
+}
+
+// Loads the rows `move` reaches until one loads, goes on air unread, or the
+// run stops. Each failure is followed by one re-listing, after the retries
+// are over.
+template <typename Move> void stepUntilLoaded(RundownRun& run, int& currow, Move move) {
+    // Rows that failed to load in this step, in order.
     std::vector<int> failed;
     for (;;) {
         findOnAir(run, currow);
         if (!run.running())
             break;
         markPlayed(run, currow);
-        const std::optional<QString> id = advance(run, currow);
+        const std::optional<QString> id = move(run, currow);
         if (!id)
             break;
         if (std::find(failed.begin(), failed.end(), currow) != failed.end()) {
@@ -118,9 +143,21 @@ void forwardStep(RundownRun& run, int& currow) {
         }
         run.reportFailedLoad(currow);
         failed.push_back(currow);
+        if (run.putUnreadOnAir(currow))
+            break;
     }
     for (std::size_t i = 0; i < failed.size(); ++i)
         run.relist();
+}
+
+} // namespace
+
+void forwardStep(RundownRun& run, int& currow) {
+    stepUntilLoaded(run, currow, advance);
+}
+
+void backwardStep(RundownRun& run, int& currow) {
+    stepUntilLoaded(run, currow, retreat);
 }
 
 std::optional<QString> peekNext(RundownRun& run, int currow) {
@@ -139,22 +176,8 @@ void jumpForward(RundownRun& run, int& currow) {
 void jumpBackward(RundownRun& run, int& currow) {
     findOnAir(run, currow);
     markPlayed(run, currow);
-    --currow;
-    while (inGrid(run, currow) && run.scriptId(currow).isEmpty()) {
-        run.markSkipped(currow);
-        --currow;
-        run.yield();
-    }
-    while (inGrid(run, currow) && !run.state(currow).isEmpty()) {
-        run.markSkipped(currow);
-        --currow;
-        run.yield();
-    }
-    if (!inGrid(run, currow)) {
-        run.stopAtEnd();
-        return;
-    }
-    run.restartAt(currow);
+    if (retreat(run, currow))
+        run.restartAt(currow);
 }
 
 std::optional<int> nextStartRow(RundownRun& run, int row) {

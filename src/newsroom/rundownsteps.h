@@ -38,6 +38,11 @@ public:
     virtual bool load(int row, const QString& id) = 0;
     virtual void putOnAir(int row) = 0;
     virtual void reportFailedLoad(int row) = 0;
+    // After a failed load: when the database could not be reached the row
+    // is not to blame, and the run must not end for it. The row then goes
+    // on air as its band with nothing under it, so the run goes on to the
+    // next row at that band's hand-off; true when it did.
+    virtual bool putUnreadOnAir(int) { return false; }
     // Lists the script sources again; once per failed load, after the
     // retries are over.
     virtual void relist() = 0;
@@ -66,7 +71,15 @@ std::optional<QString> advance(RundownRun& run, int& currow);
 // does not load is reported and the step goes on below it. With Loop ticked
 // and no row that loads, the run stops after one full pass: a row that
 // already failed in this step is not tried a second time.
+// A row that could not be read because the database did not answer goes on
+// air empty instead, and the step ends there.
 void forwardStep(RundownRun& run, int& currow);
+
+// The same step backwards: the nearest row above the one on air that has a
+// script id and no state goes into the idle buffer. A row that does not load
+// is reported and the step goes on above it; past the first row the run
+// stops. It does not wrap from the top to the bottom, Loop or not.
+void backwardStep(RundownRun& run, int& currow);
 
 // The script id the next forward step would load first, without marking,
 // yielding or stopping anything: the rows on air and after it are read as

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "app/globals.h"
-#include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomdatabase.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
 #include "script/scriptpreparer.h"
@@ -24,9 +24,7 @@ void closeLinks() {
     if (PromptWin::exists())
         PromptWin::instance()->preparer().close();
 
-    if (Globals::nrs)
-        Globals::nrs->Close();
-    Globals::nrs.reset();
+    newsroom::closeDatabase();
     Globals::isdbconnected = false;
 
     Globals::fwatch.reset();

@@ -1,6 +1,7 @@
 #include "script/scriptpreparer.h"
 
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomqueries.h"
 #include "newsroom/scriptrecord.h"
 #include "script/bandedscript.h"
 
@@ -163,7 +164,9 @@ protected:
 
 private:
     bool connectTo(const DatabaseLogin& login) {
-        if (m_database && m_login == login && m_database->IsConnected())
+        // A link the server dropped is opened again by the connection
+        // itself on the next read; a new one only for another login.
+        if (m_database && m_login == login)
             return true;
         m_database = std::make_unique<MySQLCommunityServer>();
         m_database->Host = login.host;
@@ -172,10 +175,8 @@ private:
         m_database->Password = login.password;
         m_database->DatabaseName = login.database;
         m_login = login;
-        if (!m_database->Connect())
-            return false;
-        newsroom::setNewsroomCharacterSet(*m_database);
-        return true;
+        newsroom::useNewsroomCharacterSet(*m_database);
+        return m_database->Connect();
     }
 
     // True when the database answered: with the row, or that there is none.
@@ -184,11 +185,7 @@ private:
         if (!connectTo(login))
             return false;
         record = newsroom::fetchScript(*m_database, key);
-        if (!record && m_database->Error()) {
-            m_database.reset();
-            return false;
-        }
-        return true;
+        return record || !m_database->Error();
     }
 
     void readJob(Job& job) {

@@ -4,6 +4,8 @@
 #include "newsroomdb.h"
 #include "widgets/cgridsort.h"
 
+#include <QTest>
+
 namespace {
 
 class RundownLoad : public ControlwinTest {
@@ -105,7 +107,7 @@ TEST_F(RundownLoad, BadIdsEmptyRundownsAndNoConnection) {
     EXPECT_EQ(Globals::rolesdic, roles);
 }
 
-// Field types other than text, 32-bit integer and date show empty cells.
+// Text, integers of every width and dates are shown; other types show empty cells.
 TEST_F(RundownLoad, FieldTypesBecomeCellTexts) {
     const QString copy = zirtest::privateDatabaseName(QStringLiteral("nrs_types"));
     ASSERT_EQ(zirtest::makeNewsroomCopy(copy), "");
@@ -126,9 +128,63 @@ TEST_F(RundownLoad, FieldTypesBecomeCellTexts) {
     ASSERT_EQ(grid().Rows(), 2);
     EXPECT_EQ(grid().CellText(7, 1), "2026-12-14");
     EXPECT_EQ(grid().CellText(8, 1), "");
-    EXPECT_EQ(grid().CellText(9, 1), "");
+    EXPECT_EQ(grid().CellText(9, 1), "7");
     EXPECT_EQ(grid().CellText(10, 1), "-12");
     EXPECT_EQ(grid().CellText(11, 1), "2026-01-02");
+    zirtest::rootSql(QStringLiteral("DROP DATABASE `%1`").arg(copy));
+}
+
+// A newsroom whose script ids are unsigned: the ids are shown and the items
+// with a script have a green page cell, as with signed ids.
+TEST_F(RundownLoad, UnsignedColumnsAreShown) {
+    const QString copy = zirtest::privateDatabaseName(QStringLiteral("nrs_unsigned"));
+    ASSERT_EQ(zirtest::makeNewsroomCopy(copy), "");
+    const QString altered =
+        zirtest::rootSql(QStringLiteral("UPDATE rundownitems_t SET RDIScriptID=NULL WHERE RDIScriptID<0; "
+                                        "ALTER TABLE rundownitems_t MODIFY RDIScriptID INT UNSIGNED NULL, "
+                                        "MODIFY RDOrder SMALLINT UNSIGNED NOT NULL; "
+                                        "ALTER TABLE scripts_t MODIFY ScriptID INT UNSIGNED NOT NULL; "
+                                        "UPDATE rundownitems_t SET RDIScriptID=4000000000 "
+                                        "WHERE RDItemID='I-106'"),
+                         copy);
+    ASSERT_TRUE(altered.isEmpty()) << altered.toStdString();
+    Globals::nrs = zirtest::rootConnection(copy);
+    ASSERT_TRUE(Globals::nrs->Connect());
+    load(QStringLiteral("100"));
+    ASSERT_EQ(grid().Rows(), 7);
+    EXPECT_EQ(column(17), QStringList({"1001", "1002", "", "0", "1003", "4000000000", "0"}));
+    EXPECT_EQ(column(15), QStringList({"10", "20", "30", "40", "50", "60", "70"}));
+    EXPECT_EQ(column(4).value(0), "Fire at the docks"); // the script's slug through the unsigned join
+    EXPECT_EQ(style(3, 1), Globals::style_green);
+    EXPECT_EQ(style(3, 6), Globals::style_green);
+    EXPECT_EQ(style(3, 3), Globals::style_red);
+    EXPECT_EQ(style(3, 7), Globals::style_red);
+    zirtest::rootSql(QStringLiteral("DROP DATABASE `%1`").arg(copy));
+}
+
+// Another connection holds a lock on the items past the read time-out: that
+// load gives up after one time-out and is made again in the background once
+// the lock is gone; the load after it is not held up.
+TEST_F(RundownLoad, ALockHeldPastTheReadTimeOutDelaysOneLoadAndNothingAfterIt) {
+    const QString copy = zirtest::privateDatabaseName(QStringLiteral("nrs_lock"));
+    ASSERT_EQ(zirtest::makeNewsroomCopy(copy), "");
+    Globals::nrs = zirtest::rootConnection(copy);
+    Globals::nrs->ReadTimeoutSeconds = 3;
+    ASSERT_TRUE(Globals::nrs->Connect());
+    auto holder = zirtest::rootConnection(copy);
+    ASSERT_TRUE(holder->Connect());
+    holder->SQLExecute(QStringLiteral("LOCK TABLES rundownitems_t WRITE"));
+    ASSERT_FALSE(holder->Error()) << holder->ErrorMessage().toStdString();
+
+    load(QStringLiteral("100"));
+    EXPECT_EQ(grid().Rows(), 0);
+    holder->SQLExecute(QStringLiteral("UNLOCK TABLES"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid().Rows() == 7; }, 30000));
+    EXPECT_EQ(column(1).value(0), "I-101");
+
+    load(QStringLiteral("101"));
+    EXPECT_GT(grid().Rows(), 0);
+    holder.reset();
     zirtest::rootSql(QStringLiteral("DROP DATABASE `%1`").arg(copy));
 }
 

@@ -24,8 +24,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -278,6 +280,67 @@ TEST_F(RundownRun, JumpsRestartPromptingAtTheNextAndPreviousItem) {
     win->jumpnextnrsscript();
     EXPECT_EQ(Globals::currow, 1);
     EXPECT_TRUE(Globals::myrunning);
+}
+
+TEST_F(RundownRun, BackwardStepLoadsThePreviousItemIntoTheIdleBuffer) {
+    startAt(7);
+    Globals::myframe[1] = QImage();
+    win->gopreviousnrsscript();
+    // The item above has no script in the database: logged and passed.
+    EXPECT_EQ(marks(), (QStringList{"", "", "", "", "on air", "played", "played"}));
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_EQ(logCount("Error loading script from database Lost"), 1);
+    EXPECT_EQ(logCount("Beginning wastetobuffer 1 Slug s5"), 1);
+    EXPECT_FALSE(Globals::myframe[1].isNull()) << "the previous script waits in the idle buffer";
+    EXPECT_EQ(Globals::currentbuffer, 0);
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "Council");
+    EXPECT_TRUE(Globals::myrunning);
+    switchBuffers();
+
+    // Over the stated rows to the row without a script, which fails as in
+    // the forward step, then the first item; nothing above it: the run stops.
+    win->gopreviousnrsscript();
+    EXPECT_EQ(Globals::currow, 1);
+    EXPECT_EQ(marks(), (QStringList{"on air", "played", "skipped", "skipped", "played", "played", "played"}));
+    EXPECT_EQ(logCount("Error loading script from database Tease"), 1);
+    win->gopreviousnrsscript();
+    EXPECT_FALSE(Globals::myrunning);
+    EXPECT_EQ(win->Statustext->text(), "Paused");
+}
+
+// The program's link dies and the server cannot be reached: the next item
+// goes on air as its band with nothing under it, the run goes on, and once
+// the server answers again the hand-off after it loads as before.
+TEST_F(RundownRun, AnItemTheDatabaseCannotGiveDoesNotEndTheRun) {
+    startAt(1);
+    win->LoopBox2->setChecked(true);
+    const auto id = Globals::nrs->SQLSelectCursor(QStringLiteral("select connection_id() as id"));
+    ASSERT_TRUE(id);
+    const int realPort = Globals::nrs->Port;
+    Globals::nrs->Port = [] {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return int(probe.serverPort());
+    }();
+    ASSERT_EQ(zirtest::rootSql(QStringLiteral("KILL %1").arg(id->Field(QStringLiteral("id")).IntegerValue())),
+              QString());
+
+    Globals::myframe[1] = QImage();
+    win->gonextnrsscript();
+    EXPECT_TRUE(Globals::myrunning);
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_EQ(marks(), (QStringList{"played", "skipped", "skipped", "skipped", "on air", "", ""}));
+    EXPECT_EQ(logCount("Error loading script from database Council"), 1);
+    EXPECT_FALSE(Globals::myframe[1].isNull()) << "the item's band waits in the idle buffer";
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "Council");
+    switchBuffers();
+
+    Globals::nrs->Port = realPort;
+    QThread::msleep(2 * MySQLCommunityServer::kRefusedBackoffMillis);
+    win->gonextnrsscript();
+    EXPECT_TRUE(Globals::myrunning);
+    EXPECT_EQ(Globals::currow, 7);
+    EXPECT_EQ(logCount("Beginning wastetobuffer 0 Slug s7"), 1);
 }
 
 TEST_F(RundownRun, StarKeyStepsInTheNewsroomTypes) {

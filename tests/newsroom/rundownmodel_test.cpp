@@ -103,7 +103,11 @@ TEST(RundownCells, ValuesBecomeTextsByTheirType) {
     EXPECT_EQ(newsroom::cellTextOf(QVariant(QDate(2026, 3, 4))), "2026-03-04");
     EXPECT_EQ(newsroom::cellTextOf(QVariant(QDateTime(QDate(2026, 12, 14), QTime(18, 5)))), "2026-12-14");
     EXPECT_EQ(newsroom::cellTextOf(QVariant(1.5)), "");
-    EXPECT_EQ(newsroom::cellTextOf(QVariant(qlonglong(7))), "");
+    // Every integer type the driver gives, unsigned and 64-bit ones included.
+    EXPECT_EQ(newsroom::cellTextOf(QVariant(qlonglong(-7))), "-7");
+    EXPECT_EQ(newsroom::cellTextOf(QVariant(uint(4000000000u))), "4000000000");
+    EXPECT_EQ(newsroom::cellTextOf(QVariant(qulonglong(18446744073709551615ull))), "18446744073709551615");
+    EXPECT_EQ(newsroom::cellTextOf(QVariant::fromValue(ushort(65535))), "65535");
     EXPECT_EQ(newsroom::cellTextOf(QVariant(true)), "");
     EXPECT_EQ(newsroom::cellTextOf(QVariant()), "");
 

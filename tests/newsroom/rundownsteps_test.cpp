@@ -33,6 +33,8 @@ public:
     bool loop = false;
     bool isRunning = true;
     int loopReads = 0;
+    // The database does not answer: every load fails, and not for the row.
+    bool databaseDown = false;
     QStringList did;
     // Runs at every yield, so a test can change the grid between passes.
     std::function<void()> onYield;
@@ -60,7 +62,7 @@ public:
     }
     bool load(int row, const QString& id) override {
         at(row);
-        const bool loads = !id.trimmed().isEmpty() && !id.startsWith('x');
+        const bool loads = !databaseDown && !id.trimmed().isEmpty() && !id.startsWith('x');
         did << QStringLiteral("load %1 '%2'").arg(row).arg(id);
         return loads;
     }
@@ -71,6 +73,13 @@ public:
     void reportFailedLoad(int row) override {
         at(row);
         did << QStringLiteral("failed %1").arg(row);
+    }
+    bool putUnreadOnAir(int row) override {
+        if (!databaseDown)
+            return false;
+        at(row).marker = kOnAirMark;
+        did << QStringLiteral("unread on air %1").arg(row);
+        return true;
     }
     void relist() override { did << QStringLiteral("relist"); }
     void stopAtEnd() override {
@@ -367,6 +376,74 @@ TEST(RundownSteps, StartRetryPassesOverStatedRows) {
         EXPECT_EQ(newsroom::nextStartRow(run, c.failed), c.next) << c.what;
         EXPECT_TRUE(run.did.isEmpty()) << c.what << ": " << run.did.join(", ").toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RundownSteps, ARowTheDatabaseCouldNotGiveGoesOnAirEmptyAndTheRunGoesOn) {
+    // Loop ticked, every load failing: without the database's answer no row
+    // is to blame, so the run neither stops nor walks the whole rundown.
+    TableRun run({{"", "1", ""}, {on, "2", ""}, {"", "3", ""}});
+    run.loop = true;
+    run.databaseDown = true;
+    int currow = 0;
+    newsroom::forwardStep(run, currow);
+    EXPECT_EQ(run.did, (QStringList{"played 2", "load 3 '3'", "failed 3", "unread on air 3", "relist"}));
+    EXPECT_TRUE(run.isRunning);
+    // The next hand-off tries the next row, on a database that is back.
+    run.did.clear();
+    run.databaseDown = false;
+    newsroom::forwardStep(run, currow);
+    EXPECT_EQ(run.did, (QStringList{"played 3", "load 1 '1'", "on air 1"}));
+    EXPECT_TRUE(run.isRunning);
+}
+
+TEST(RundownSteps, BackwardStep) {
+    const StepCase cases[] = {
+        {"previous row", {{"", "1", ""}, {on, "2", ""}}, 0, false, {"played 2", "load 1 '1'", "on air 1"}, 1},
+        {"rows without a script id and stated rows are passed over",
+         {{"", "1", ""}, {"", "2", "SKIP"}, {"", "", ""}, {on, "4", ""}},
+         0,
+         false,
+         {"played 4", "skipped 3", "skipped 2", "load 1 '1'", "on air 1"},
+         1},
+        {"a row that does not load: reported, and the step goes on above it",
+         {{"", "1", ""}, {"", "x2", ""}, {on, "3", ""}},
+         0,
+         false,
+         {"played 3", "load 2 'x2'", "failed 2", "played 2", "load 1 '1'", "on air 1", "relist"},
+         1},
+        {"first row on air: the run stops, Loop or not",
+         {{on, "1", ""}, {"", "2", ""}},
+         0,
+         true,
+         {"played 1", "stop"},
+         0},
+        {"nothing above loads: the run stops at the top",
+         {{"", "x1", ""}, {on, "2", ""}},
+         0,
+         true,
+         {"played 2", "load 1 'x1'", "failed 1", "played 1", "stop", "relist"},
+         0},
+        {"an empty grid", {}, 0, false, {"stop"}, -1},
+    };
+    for (const StepCase& c : cases) {
+        TableRun run(c.table);
+        run.loop = c.loop;
+        int currow = c.currow;
+        newsroom::backwardStep(run, currow);
+        EXPECT_EQ(run.did, c.did) << c.what;
+        EXPECT_EQ(currow, c.currowAfter) << c.what;
+    }
+    // Paused: only the row on air is found.
+    TableRun paused({{"", "1", ""}, {on, "2", ""}});
+    paused.isRunning = false;
+    int currow = 0;
+    newsroom::backwardStep(paused, currow);
+    EXPECT_EQ(currow, 2);
+    EXPECT_TRUE(paused.did.isEmpty());
 }
 
 } // namespace

@@ -129,4 +129,20 @@ TEST_F(SystemCommands, GoItemPutsTheItemOnAirPaused) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// An item whose script is gone, with nothing loadable below it: nothing goes
+// on air, and the status says so instead of "Running" over an empty screen.
+TEST_F(SystemCommands, GoItemOnAnItemThatDoesNotLoadEndsStopped) {
+    run("SYSTEM\tStudio1\tLoadRundown\t100\t10\t11\n");
+    ASSERT_EQ(grid->CellText(1, 6), QStringLiteral("I-106"));
+    ASSERT_EQ(zirtest::rootSql(QStringLiteral("DELETE FROM scripts_t WHERE ScriptID=1004"), database),
+              QString());
+    run("SYSTEM\tStudio1\tGoItem\t100\t1004\n");
+    EXPECT_FALSE(Globals::myrunning);
+    EXPECT_EQ(win->Statustext->text(), QStringLiteral("Stopped"));
+    EXPECT_NE(win->Statustext->TextColor(), 0x00FF00u);
+    for (int r = 1; r <= grid->Rows(); ++r)
+        EXPECT_NE(grid->CellText(2, r), QStringLiteral("\u2022")) << "row " << r;
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // shows exactly what loading the script there and then shows, and takes it
 // only while it is still the script asked for.
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/newsroomqueries.h"
 #include "newsroomdb.h"
 #include "script/bandedscript.h"
 #include "prompter/bufferrender.h"
