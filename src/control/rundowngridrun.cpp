@@ -6,9 +6,9 @@
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/rundownmodel.h"
 #include "platform/coop.h"
+#include "prompter/bufferrender.h"
 #include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
-#include "script/bufferrender.h"
 #include "script/prompttext.h"
 #include "widgets/cgridsort.h"
 #include "widgets/formcontrols.h"
@@ -98,7 +98,7 @@ bool RundownGridRun::putUnreadOnAir(int row) {
         return false;
     const int idle = Globals::currentbuffer == 0 ? 1 : 0;
     Globals::myinbuffer = QString(1, QChar(script::CR));
-    script::renderIntoBuffer(*PromptWin::instance(), idle, field("RDISLUG", row));
+    prompter::renderIntoBuffer(*PromptWin::instance(), idle, field("RDISLUG", row));
     putOnAir(row);
     return true;
 }
