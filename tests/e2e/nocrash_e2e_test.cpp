@@ -369,8 +369,9 @@ TEST_F(NoCrash, SpeedListsOfGarbageRunAtEveryStep) {
     ASSERT_TRUE(running()) << m_program.readAll().toStdString();
 }
 
-// A width of 2147483647 typed into the preferences window's field
-// position is applied as the widest field there can be, not overflowed.
+// A width and a left of 2147483647 typed into the preferences window's
+// field position overflow nothing: the form leaves a value it would refuse
+// unapplied, and the program runs on.
 TEST_F(NoCrash, AHugeFieldWidthTypedInThePreferencesWindowIsBounded) {
     start(prefs("Standard"));
     key(control, "ctrl+comma");
@@ -390,10 +391,6 @@ TEST_F(NoCrash, AHugeFieldWidthTypedInThePreferencesWindowIsBounded) {
         pause(300);
     }
     ASSERT_TRUE(running()) << m_program.readAll().toStdString();
-    EXPECT_GE(
-        logCount("ZIR Prompter: Setting \"Prompt Window Width\" = 2147483647 is outside 1..16384; using "
-                 "16384"),
-        1);
     click(prefsWin, 558 + 40, 538 + 16); // Cancel
     pause(300);
     ASSERT_TRUE(running()) << m_program.readAll().toStdString();

@@ -36,10 +36,11 @@ TEST_F(SetupSpeeds, BuildsOneEntryPerMoveField) {
         {"1,2", "5,6,7,8", {1, 2}, {5, 6}},         // extra delays are ignored
         {"a,,3", "x,4,", {0, 0, 3}, {0, 4, 0}},     // letters and empty fields
         {"", "1,2", {}, {}},
-        // Kept inside the bounds the scroll thread can add and multiply with.
+        // Kept inside the bounds the scroll thread can add and multiply with;
+        // a move is never negative (the step's sign gives the direction).
         {"99999999999,-99999999999,16385,-16384",
          "99999999999,-5,600001,600000",
-         {16384, -16384, 16384, -16384},
+         {16384, 0, 16384, 0},
          {600000, 0, 600000, 600000}},
     };
     for (const Case& c : cases) {

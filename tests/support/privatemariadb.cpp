@@ -1,5 +1,6 @@
 #include "privatemariadb.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -121,8 +122,23 @@ QString PrivateMariaDb::restart() {
 }
 
 void PrivateMariaDb::pause() {
-    if (m_server && m_server->processId() > 0)
-        ::kill(pid_t(m_server->processId()), SIGSTOP);
+    if (!m_server || m_server->processId() <= 0)
+        return;
+    const pid_t pid = pid_t(m_server->processId());
+    ::kill(pid, SIGSTOP);
+    // The signal lands a moment later: a statement sent before it does
+    // would still be answered. Wait until the server reads as stopped.
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray line = stat.readAll();
+            const qsizetype end = line.lastIndexOf(')');
+            if (end >= 0 && end + 2 < line.size() && line.at(end + 2) == 'T')
+                return;
+        }
+        QThread::msleep(5);
+    }
 }
 
 void PrivateMariaDb::resume() {
