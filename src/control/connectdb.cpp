@@ -2,6 +2,8 @@
 // character set, the relay link, the display names and the script and
 // rundown folder popups. It lives beside the control window because the
 // chain fills the window's popups.
+#include "control/connectdb.h"
+
 #include "app/globals.h"
 #include "app/prefkeys.h"
 #include "control/controlwin.h"

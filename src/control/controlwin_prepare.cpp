@@ -23,9 +23,9 @@ void Controlwin::preparenextscript() {
         return;
     }
     ListBox& list = *rundownlist;
-    const int onair = order::findOnAir(list, false);
+    const int onair = control::findOnAir(list, false);
     const order::StepTarget target =
         order::nextTarget(onair >= 0 ? onair : Globals::currow, list.ListCount(), LoopBox->isChecked());
     if (target.kind == order::StepKind::Load)
-        order::prepareRow(list, target.row);
+        control::prepareRow(list, target.row);
 }

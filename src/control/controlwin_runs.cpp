@@ -20,7 +20,7 @@ void stopRun(Controlwin& w, BevelButton& pressed) {
     Globals::mygoing = false;
     pressed.setText(Globals::getname(QStringLiteral("Start Prompting")));
     w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
-    w.Statustext->setTextColor(order::kStoppedRed);
+    w.Statustext->setTextColor(control::kStoppedRed);
     pausesign::showWhilePaused();
 }
 
@@ -74,18 +74,18 @@ void Controlwin::PushButton3_Action() {
     // without its lead-in; a row that is gone is passed over.
     if (Globals::currow >= 0 && Globals::currow < list.ListCount()) {
         const int row = Globals::currow;
-        prompt.textfiletowaste(order::rowFile(list, row));
+        prompt.textfiletowaste(control::rowFile(list, row));
         prompt.wastetobuffer(0, list.Cell(row, 1));
     }
     Globals::myrunning = true;
-    order::showRunning(*this);
-    const int row = order::takeStartRow(list);
-    if (!prompt.superloadfile(order::rowFile(list, row), 0, true)) {
+    control::showRunning(*this);
+    const int row = control::takeStartRow(list);
+    if (!prompt.superloadfile(control::rowFile(list, row), 0, true)) {
         platform::Dialogs::instance().messageBox(QStringLiteral("Error loading file"));
         refreshdir();
         return;
     }
-    order::showOrderRowOnAir(*this, list, row, false);
+    control::showOrderRowOnAir(*this, list, row, false);
     if (Globals::myspeed < 1)
         prompt.changescroll(1);
 }

@@ -76,12 +76,12 @@ Outcome startNewsroomRow(Controlwin& w) {
         }
         // No item below loaded either: nothing scrolls, so show it stopped.
         Globals::myrunning = false;
-        order::showStopped(w, QStringLiteral("Stopped"));
+        control::showStopped(w, QStringLiteral("Stopped"));
         w.runlistbt2->setText(Globals::getname(QStringLiteral("Start Prompting")));
         return Outcome::Done;
     }
-    order::showControlName(w, grid.CellText(column("RDISLUG"), row), true);
-    order::showPrompterName(grid.CellText(4, row), grid.CellText(newsroom::kPageColumn, row));
+    control::showControlName(w, grid.CellText(column("RDISLUG"), row), true);
+    control::showPrompterName(grid.CellText(4, row), grid.CellText(newsroom::kPageColumn, row));
     grid.Cell(newsroom::kPlayMarkerColumn, row).setImage(w.arrow_p);
     // The mark the rundown's steps look for to find the row on air.
     grid.setCellText(newsroom::kPlayMarkerColumn, row, newsroom::kOnAirMark);
@@ -91,29 +91,29 @@ Outcome startNewsroomRow(Controlwin& w) {
 
 void startOrderRow(Controlwin& w) {
     ListBox& list = *w.rundownlist;
-    const int row = order::takeStartRow(list);
+    const int row = control::takeStartRow(list);
     if (list.ListCount() == 0) {
         Globals::myrunning = false;
         Globals::mygoing = false;
-        order::showStopped(w, QStringLiteral("Stopped"));
+        control::showStopped(w, QStringLiteral("Stopped"));
         platform::Dialogs::instance().messageBox(
             QStringLiteral("Please add scripts to your Prompting Order list before trying to prompt."));
         return;
     }
 
-    if (!order::loadRow(list, row, Globals::currentbuffer, true)) {
+    if (!control::loadRow(list, row, Globals::currentbuffer, true)) {
         // Nothing scrolls, so the run is shown stopped: a start button that
         // read "Stop Prompting" here would make the operator's next press a
         // stop of a run that never began.
         Globals::myrunning = false;
-        order::showStopped(w, QStringLiteral("Stopped"));
+        control::showStopped(w, QStringLiteral("Stopped"));
         platform::Dialogs::instance().messageBox(systemtypes::current() == SystemType::Database
                                                      ? QStringLiteral("Error loading script from database")
                                                      : QStringLiteral("Error loading file"));
         w.refreshdir();
         return;
     }
-    order::showOrderRowOnAir(w, list, row, true);
+    control::showOrderRowOnAir(w, list, row, true);
     startScrolling();
 }
 
@@ -129,7 +129,7 @@ Outcome startOnce(Controlwin& w) {
         prompt.startrunning();
         return Outcome::Done;
     }
-    order::showRunning(w);
+    control::showRunning(w);
     if (isNewsroom())
         return startNewsroomRow(w);
     startOrderRow(w);

@@ -30,21 +30,21 @@ void renderBlank(ListBox& list, int row, int buffer) {
 void putOnAir(Controlwin& w, int row) {
     ListBox& list = *w.rundownlist;
     const QString name = list.Cell(row, 1);
-    order::showControlName(w, name, true);
-    order::showPrompterName(name, list.Cell(row, 0));
-    list.setCell(row, 0, order::kOnAir);
+    control::showControlName(w, name, true);
+    control::showPrompterName(name, list.Cell(row, 0));
+    list.setCell(row, 0, control::kOnAir);
     // What follows the picture on air is cued; its hand-off leaves it there.
     Globals::nextcued = true;
     // Keep three rows of what was played in view above the row on air; the
     // list never scrolls back up by itself.
-    if (order::topRow(list) < row - 3)
-        order::setTopRow(list, row - 3);
+    if (control::topRow(list) < row - 3)
+        control::setTopRow(list, row - 3);
     list.viewport()->repaint();
 }
 
 void step(Controlwin& w, bool forward) {
     ListBox& list = *w.rundownlist;
-    if (const int onair = order::findOnAir(list); onair >= 0)
+    if (const int onair = control::findOnAir(list); onair >= 0)
         Globals::currow = onair;
     if (!Globals::myrunning)
         return;
@@ -55,18 +55,18 @@ void step(Controlwin& w, bool forward) {
                                          : order::previousTarget(Globals::currow, rows);
     if (target.kind == order::StepKind::Stay)
         return;
-    list.setCell(Globals::currow, 0, order::kPlayed);
+    list.setCell(Globals::currow, 0, control::kPlayed);
     if (target.kind == order::StepKind::EndRun) {
         Globals::currow = target.row;
         Globals::mygoing = false;
         Globals::myrunning = false;
-        order::showStopped(w, QStringLiteral("Paused"));
+        control::showStopped(w, QStringLiteral("Paused"));
         pausesign::showWhilePaused();
         return;
     }
     Globals::currow = target.row;
     const int buffer = Globals::currentbuffer == 0 ? 1 : 0;
-    if (order::loadRow(list, target.row, buffer, false))
+    if (control::loadRow(list, target.row, buffer, false))
         putOnAir(w, target.row);
     else
         renderBlank(list, target.row, buffer);

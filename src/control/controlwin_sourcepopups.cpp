@@ -40,7 +40,7 @@ void Controlwin::timepop_Change() {
         reportingFailures([this] { scandbfolder(mfolderid->text(), sfolderid->text()); });
         return;
     }
-    order::emptySourceList(*dirlist);
+    control::emptySourceList(*dirlist);
     const FolderItem day = order::childItem(Globals::rootfolder, Daypop->Text());
     scanfolder(order::childItem(day, timepop->Text()));
 }

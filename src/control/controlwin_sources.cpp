@@ -1,5 +1,6 @@
 // Where the source list's scripts come from: the system type's page and
 // source controls, the folder chooser, and the root, day and time folders.
+#include "control/connectdb.h"
 #include "control/controlwin.h"
 
 #include "app/app.h"
@@ -90,7 +91,7 @@ void Controlwin::choosedir_bt_Action() {
         QStringLiteral("Choose Source Directory"), Globals::curdir);
     if (chosen.isEmpty())
         return;
-    order::emptySourceList(*dirlist);
+    control::emptySourceList(*dirlist);
     Globals::curdir = QDir(chosen).absolutePath();
     curdirdis->setText(Globals::curdir);
     EasyPrefs::SetPrefString(prefkeys::name(prefkeys::Key::ScriptFolder), Globals::curdir);

@@ -3,7 +3,7 @@
 #include "app/globals.h"
 #include "widgets/listbox.h"
 
-namespace order {
+namespace control {
 
 void emptySourceList(ListBox& dirlist) {
     if (Globals::filelist)
@@ -12,4 +12,4 @@ void emptySourceList(ListBox& dirlist) {
     dirlist.DeleteAllRows();
 }
 
-} // namespace order
+} // namespace control

@@ -73,8 +73,8 @@ bool RundownGridRun::load(int row, const QString& id) {
 }
 
 void RundownGridRun::putOnAir(int row) {
-    order::showControlName(w, field("RDISLUG", row), true);
-    order::showPrompterName(grid.CellText(kNameColumn, row), grid.CellText(kPageColumn, row));
+    control::showControlName(w, field("RDISLUG", row), true);
+    control::showPrompterName(grid.CellText(kNameColumn, row), grid.CellText(kPageColumn, row));
     StyleGridCell marker = grid.Cell(kMarkerColumn, row);
     marker.setLeftIndent(kOnAirIndent);
     marker.setImage(w.arrow_p);
@@ -113,7 +113,7 @@ void RundownGridRun::stopAtEnd() {
     Globals::myrunning = false;
     w.runlistbt2->setText(Globals::getname(QStringLiteral("Start Prompting")));
     w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
-    w.Statustext->setTextColor(order::kStoppedRed);
+    w.Statustext->setTextColor(control::kStoppedRed);
     pausesign::showWhilePaused();
 }
 

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
-namespace order {
+namespace control {
 
 void showRunning(Controlwin& w) {
     w.runlistbt->setText(QStringLiteral("Stop Prompting"));
@@ -123,4 +123,4 @@ void setTopRow(ListBox& list, int row) {
         list.scrollTo(list.model()->index(row, 1), QAbstractItemView::PositionAtTop);
 }
 
-} // namespace order
+} // namespace control

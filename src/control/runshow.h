@@ -10,7 +10,7 @@
 class Controlwin;
 class ListBox;
 
-namespace order {
+namespace control {
 
 // Play markers of the prompting order's first column.
 inline const QString kOnAir = QStringLiteral("\u2022");
@@ -62,4 +62,4 @@ void showOrderRowOnAir(Controlwin& w, ListBox& list, int row, bool redrawNow);
 int topRow(const ListBox& list);
 void setTopRow(ListBox& list, int row);
 
-} // namespace order
+} // namespace control

@@ -5,8 +5,6 @@
 
 namespace Globals {
 
-// Connects Globals::nrs to the newsroom database.
-void connectdb();
 // Loads the display-name dictionary from the newsroom database.
 void getdictionary();
 // Undoes the text escaping of the newsroom database.

@@ -9,7 +9,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace screens {
+namespace program {
+
+using screens::PlacementStep;
+using screens::PrompterWindow;
+using screens::Reveal;
 
 namespace {
 
@@ -154,7 +158,7 @@ std::vector<QRect> monitorAreas() {
     return areas;
 }
 
-} // namespace screens
+} // namespace program
 
 namespace Globals {
 
@@ -162,7 +166,7 @@ void setupscreens() {
     screens::Descriptors d;
     for (std::size_t i = 0; i < d.size() && i < myscreens.size(); ++i)
         d[i] = *myscreens[i];
-    screens::applyPlacement(screens::planPlacement(d, screens::monitorAreas()));
+    program::applyPlacement(screens::planPlacement(d, program::monitorAreas()));
     PromptWin::instance()->applysettings();
     // A script made ready for the next hand-off was made for the settings
     // before: it is made ready again for these.

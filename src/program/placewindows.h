@@ -3,16 +3,16 @@
 
 #include <vector>
 
-namespace screens {
+namespace program {
 
 // Carries out a placement plan on the prompter windows and the control
 // window, creating each window a step names.
-void applyPlacement(const std::vector<PlacementStep>& plan);
+void applyPlacement(const std::vector<screens::PlacementStep>& plan);
 
 // The attached monitors' areas in global coordinates, in the system's order.
 std::vector<QRect> monitorAreas();
 
-} // namespace screens
+} // namespace program
 
 namespace Globals {
 

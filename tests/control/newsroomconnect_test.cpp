@@ -1,6 +1,7 @@
 // Connecting to the sample newsroom: the connect-time chain, the rundown
 // popups and their choices, a wrong password, reconnects and failures.
 #include "app/errors.h"
+#include "control/connectdb.h"
 #include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomfixture.h"

@@ -2,6 +2,7 @@
 // change a statement: the server's general log shows every statement text
 // without them, and the data stays as it was.
 #include "app/errors.h"
+#include "control/connectdb.h"
 #include "control/listfile.h"
 #include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"

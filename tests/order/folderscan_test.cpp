@@ -116,7 +116,7 @@ TEST_F(FolderScanTest, APassOverAFolderNoLongerChosenAddsNothingToTheNewList) {
     win->refreshdir();
     platform::runDueThreads(); // a.txt listed
     // The operator chooses another folder while the pass is on its way.
-    ::order::emptySourceList(*win->dirlist);
+    ::control::emptySourceList(*win->dirlist);
     win->scanfolder(path("new"));
     drain();
     EXPECT_EQ(listed(), QStringList{"x.txt"});
@@ -129,7 +129,7 @@ TEST_F(FolderScanTest, EmptyingTheListForAnotherFolderKeepsTheOrdersNames) {
     refresh();
     win->dirlist->setListIndex(0);
     win->addtoend();
-    ::order::emptySourceList(*win->dirlist);
+    ::control::emptySourceList(*win->dirlist);
     EXPECT_EQ(win->dirlist->ListCount(), 0);
     EXPECT_TRUE(Globals::filelist->HasKey("a.txt"));
     EXPECT_FALSE(Globals::filelist->HasKey("b.txt"));
