@@ -102,6 +102,10 @@ TEST_F(Scripts, TheEditorKeepsAMacRomanScriptByteForByte) {
     focus(editor);
     xdotool({"key", "ctrl+End"});
     xdotool({"type", "--delay", "20", "Fin"});
+    // A keycode of its own for the é, so xdotool need not map one for the
+    // key press and take it back again, a race a slow program can lose.
+    runOnDisplay(QStringLiteral("xmodmap"), {"-e", "keycode 254 = eacute"});
+    pause(300);
     xdotool({"key", "eacute"});
     pause(300);
     click(editor, kEditorOk.x(), kEditorOk.y());
