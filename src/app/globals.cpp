@@ -16,7 +16,6 @@ using ImagePair = std::array<script::ScriptPicture, 2>;
     X(bool, nextcued, false)                                                                                 \
     X(int, currow, 0)                                                                                        \
     X(std::shared_ptr<myscroll>, newscroll, {})                                                              \
-    X(bool, myloadflag, false)                                                                               \
     X(double, myspeed, 0)                                                                                    \
     X(int, promptmove, 0)                                                                                    \
     X(int, promptdelay, 0)                                                                                   \
@@ -35,7 +34,6 @@ using ImagePair = std::array<script::ScriptPicture, 2>;
     X(ImagePair, myframe, {})                                                                                \
     X(ImagePair, myflipframe, {})                                                                            \
     X(int, curheight, 0)                                                                                     \
-    X(QString, curpanchor, {})                                                                               \
     X(QString, myfontname, {})                                                                               \
     X(int, myfontsize, 0)                                                                                    \
     X(Color, mytextcolor, 0)                                                                                 \
@@ -59,8 +57,6 @@ using ImagePair = std::array<script::ScriptPicture, 2>;
     X(int, readbarheight, 0)                                                                                 \
     X(double, readbarinc, 0)                                                                                 \
     X(bool, showborder, false)                                                                               \
-    X(bool, logon, false)                                                                                    \
-    X(int, mycanvasreadheight, 0)                                                                            \
     X(std::vector<std::shared_ptr<ascreen>>, myscreens, {})                                                  \
     X(bool, g_warnonstartup, false)                                                                          \
     X(bool, g_enforcescreens, false)                                                                         \
@@ -70,13 +66,10 @@ using ImagePair = std::array<script::ScriptPicture, 2>;
     X(FolderItem, curdir, {})                                                                                \
     X(FolderItem, rootfolder, {})                                                                            \
     X(FolderItem, newdirpath, {})                                                                            \
-    X(QString, dirmode, {})                                                                                  \
     X(std::shared_ptr<fn>, fwatch, {})                                                                       \
     X(std::shared_ptr<Dictionary>, filelist, {})                                                             \
     X(bool, isrefreshing, false)                                                                             \
     X(bool, autorefresh, false)                                                                              \
-    X(QString, daylist, {})                                                                                  \
-    X(std::vector<QString>, timelist, {})                                                                    \
     X(std::shared_ptr<MySQLCommunityServer>, nrs, {})                                                        \
     X(QString, mysqlip, {})                                                                                  \
     X(int, mysqlport, 0)                                                                                     \
@@ -97,10 +90,6 @@ using ImagePair = std::array<script::ScriptPicture, 2>;
     X(std::shared_ptr<StyleGridStyle>, style_plain, {})                                                      \
     X(std::shared_ptr<StyleGridStyle>, style_red, {})                                                        \
     X(std::shared_ptr<StyleGridStyle>, style_yellow, {})                                                     \
-    X(QString, tempfont, {})                                                                                 \
-    X(QString, tempsize, {})                                                                                 \
-    X(QString, tempfont2, {})                                                                                \
-    X(QString, tempsize2, {})                                                                                \
     X(bool, usequickdraw, false)                                                                             \
     X(bool, forcenumlock, false)
 

@@ -38,7 +38,6 @@ extern int currentbuffer;
 extern bool nextcued;
 extern int currow;
 extern std::shared_ptr<myscroll> newscroll;
-extern bool myloadflag;
 
 // Speed and speed table
 extern double myspeed;
@@ -63,7 +62,6 @@ extern QString myinbuffer;
 extern std::array<script::ScriptPicture, 2> myframe;
 extern std::array<script::ScriptPicture, 2> myflipframe;
 extern int curheight;
-extern QString curpanchor;
 
 // Rendering settings
 extern QString myfontname;
@@ -93,8 +91,6 @@ extern bool showprogress;
 extern int readbarheight;
 extern double readbarinc;
 extern bool showborder;
-extern bool logon;
-extern int mycanvasreadheight;
 
 // Monitors and start-up checks
 extern std::vector<std::shared_ptr<ascreen>> myscreens;
@@ -108,13 +104,10 @@ extern FolderItem sharedfolder;
 extern FolderItem curdir;
 extern FolderItem rootfolder;
 extern FolderItem newdirpath;
-extern QString dirmode;
 extern std::shared_ptr<fn> fwatch;
 extern std::shared_ptr<Dictionary> filelist;
 extern bool isrefreshing;
 extern bool autorefresh;
-extern QString daylist;
-extern std::vector<QString> timelist;
 
 // Newsroom link
 extern std::shared_ptr<MySQLCommunityServer> nrs;
@@ -137,12 +130,6 @@ extern std::shared_ptr<StyleGridStyle> style_grey;
 extern std::shared_ptr<StyleGridStyle> style_plain;
 extern std::shared_ptr<StyleGridStyle> style_red;
 extern std::shared_ptr<StyleGridStyle> style_yellow;
-
-// Scratch values of the preferences window
-extern QString tempfont;
-extern QString tempsize;
-extern QString tempfont2;
-extern QString tempsize2;
 
 // Settings without effect
 extern bool usequickdraw;

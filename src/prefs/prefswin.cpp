@@ -8,7 +8,7 @@
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
-#include "prompter/speedchange.h"
+#include "prompter/setupspeeds.h"
 #include "widgets/fittext.h"
 
 #include <QCloseEvent>

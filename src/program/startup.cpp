@@ -16,7 +16,7 @@
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
-#include "prompter/speedchange.h"
+#include "prompter/setupspeeds.h"
 #include "screens/ascreen.h"
 #include "screens/initscreens.h"
 #include "screens/monitorsettings.h"

@@ -12,7 +12,7 @@
 #include "control/keydown.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
-#include "prompter/speedchange.h"
+#include "prompter/setupspeeds.h"
 #include "rendersettings.h"
 #include "widgets/cgridsort.h"
 #include "widgets/formcontrols.h"

@@ -253,6 +253,5 @@ TEST_F(FolderPageTest, TheSharedFolderControlsStayHiddenAndEmpty) {
         EXPECT_TRUE(win->showtime->isHidden());
         EXPECT_TRUE(win->SwitchSys_bt->isHidden());
         EXPECT_EQ(win->showday->ListCount() + win->showtime->ListCount(), 0);
-        EXPECT_TRUE(Globals::dirmode.isEmpty());
     }
 }

@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
-#include "prompter/speedchange.h"
+#include "prompter/setupspeeds.h"
 #include "rendersettings.h"
 #include "widgets/formcontrols.h"
 #include "widgets/label.h"

@@ -119,7 +119,6 @@ TEST_F(PrefswinTest, OpeningAndCancellingChangesNoSetting) {
         Globals::g_threadpriority = 12;
         Globals::myscreens[0]->idealwidth = 800;
         Globals::myscreens[0]->idealheight = 600;
-        Globals::tempfont.clear();
         Prefswin* win = Prefswin::instance();
         EXPECT_EQ(win->SysPop->currentIndex(), c.shownRow);
         EXPECT_EQ(win->PP->Value(), c.page);
@@ -130,7 +129,6 @@ TEST_F(PrefswinTest, OpeningAndCancellingChangesNoSetting) {
         closeWindow();
         EXPECT_EQ(Globals::systemtype, c.stored);
         EXPECT_EQ(Globals::myscreens[0]->idealwidth, 800);
-        EXPECT_TRUE(Globals::tempfont.isEmpty());
         EXPECT_TRUE(store.calls.isEmpty());
         EXPECT_FALSE(Prefswin::exists());
     }

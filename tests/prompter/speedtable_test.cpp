@@ -1,4 +1,4 @@
-#include "prompter/speedchange.h"
+#include "prompter/setupspeeds.h"
 #include "prompter/speedtable.h"
 #include "prompterfixture.h"
 #include "widgets/label.h"

@@ -1,5 +1,5 @@
 #include "app/pictures.h"
-#include "prompter/speedchange.h"
+#include "prompter/setupspeeds.h"
 #include "prompterfixture.h"
 #include "screens/ascreen.h"
 
