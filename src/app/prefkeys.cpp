@@ -1,6 +1,7 @@
 #include "app/prefkeys.h"
 
 #include "app/easyprefs.h"
+#include "app/globals.h"
 
 #include <stdexcept>
 
@@ -9,6 +10,7 @@ namespace {
 
 using F = Form;
 using K = Key;
+namespace G = Globals;
 
 QString s(const char* text) {
     return QString::fromLatin1(text);
@@ -16,30 +18,31 @@ QString s(const char* text) {
 
 std::vector<Entry> buildTable() {
     std::vector<Entry> rows = {
-        {K::ThreadPriority, s("Thread Priority"), F::Number, 5},
+        {K::ThreadPriority, s("Thread Priority"), F::Number, 5, &G::g_threadpriority},
         {K::ScriptsRootFolder, s("Scripts Root Folder"), F::Folder, Computed{}},
         {K::FolderModeRoot, s("Folder Mode Root"), F::Folder, Computed{}},
         {K::ScriptFolder, s("Script Folder"), F::Folder, Computed{}},
-        {K::SystemType, s("System Type"), F::Text, s("STANDARD")},
-        {K::AnchorNameOnly, s("Anchor Name Only"), F::Boolean, true},
-        {K::UseAnchorNameFromRoles, s("Use Anchor Name From Roles"), F::Boolean, true},
-        {K::RemoveCRs, s("Remove CRs"), F::Boolean, true},
-        {K::ClockOnOff, s("ClockONOFF"), F::Boolean, true},
-        {K::ShowProgressbar, s("Show Progressbar"), F::Boolean, true},
-        {K::ZeroIsPause, s("Zero is pause"), F::Boolean, false},
-        {K::ForceNumLock, s("Force NumLock"), F::Boolean, true},
-        {K::HideSuperClipText, s("Hide SuperClip Text"), F::Boolean, true},
-        {K::HideBracketedText, s("Hide Bracketed Text"), F::Boolean, true},
-        {K::WarnOnStartup, s("Warn On Startup"), F::Boolean, true},
-        {K::ForceScreenResolutions, s("Force Screen Resolutions"), F::Boolean, false},
-        {K::MinimumMonitors, s("Minimum Monitors"), F::Number, 1},
-        {K::ScreenControl, s("ScreenControl"), F::Number, 0, true},
-        {K::IdealWidth, s("Ideal Width"), F::Number, 1024, true},
-        {K::IdealHeight, s("Ideal Height"), F::Number, 768, true},
-        {K::IdealDepth, s("Ideal Depth"), F::Number, 32, true},
-        {K::ScreenPrompt, s("ScreenPrompt"), F::Number, 0, true},
-        {K::ScreenMirror, s("ScreenMirror"), F::Number, 0, true},
-        {K::ScreenMode, s("ScreenMode"), F::Number, 0, true},
+        {K::SystemType, s("System Type"), F::Text, s("STANDARD"), &G::systemtype},
+        {K::AnchorNameOnly, s("Anchor Name Only"), F::Boolean, true, &G::anchornameonly},
+        {K::UseAnchorNameFromRoles, s("Use Anchor Name From Roles"), F::Boolean, true,
+         &G::useanchornamesfromroles},
+        {K::RemoveCRs, s("Remove CRs"), F::Boolean, true, &G::removecrs},
+        {K::ClockOnOff, s("ClockONOFF"), F::Boolean, true, &G::ClockOnOFF},
+        {K::ShowProgressbar, s("Show Progressbar"), F::Boolean, true, &G::showprogress},
+        {K::ZeroIsPause, s("Zero is pause"), F::Boolean, false, &G::zeroispause},
+        {K::ForceNumLock, s("Force NumLock"), F::Boolean, true, &G::forcenumlock},
+        {K::HideSuperClipText, s("Hide SuperClip Text"), F::Boolean, true, &G::hidesctext},
+        {K::HideBracketedText, s("Hide Bracketed Text"), F::Boolean, true, &G::hidebracketedtext},
+        {K::WarnOnStartup, s("Warn On Startup"), F::Boolean, true, &G::g_warnonstartup},
+        {K::ForceScreenResolutions, s("Force Screen Resolutions"), F::Boolean, false, &G::g_enforcescreens},
+        {K::MinimumMonitors, s("Minimum Monitors"), F::Number, 1, &G::g_minmons},
+        {K::ScreenControl, s("ScreenControl"), F::Number, 0, {}, true},
+        {K::IdealWidth, s("Ideal Width"), F::Number, 1024, {}, true},
+        {K::IdealHeight, s("Ideal Height"), F::Number, 768, {}, true},
+        {K::IdealDepth, s("Ideal Depth"), F::Number, 32, {}, true},
+        {K::ScreenPrompt, s("ScreenPrompt"), F::Number, 0, {}, true},
+        {K::ScreenMirror, s("ScreenMirror"), F::Number, 0, {}, true},
+        {K::ScreenMode, s("ScreenMode"), F::Number, 0, {}, true},
         {K::PromptWindowLeft, s("Prompt Window Left"), F::Number, Computed{}},
         {K::PromptWindowWidth, s("Prompt Window Width"), F::Number, Computed{}},
         {K::PromptWindowTop, s("Prompt Window Top"), F::Number, Computed{}},
@@ -50,27 +53,37 @@ std::vector<Entry> buildTable() {
         {K::SpeedDelays, s("My Speed Delays"), F::Text, s("0,10000,5000,2500,0,0,0,0,0,0,0")},
         {K::FontType, s("FontType"), F::Text, s("Geneva")},
         {K::FontSize, s("FontSize"), F::Number, 36},
-        {K::UseNameDividers, s("Usenamedividers"), F::Boolean, true},
+        {K::UseNameDividers, s("Usenamedividers"), F::Boolean, true, &G::usenamedivider},
         {K::DivFontType, s("DivFontType"), F::Text, s("Arial")},
         {K::DivFontSize, s("DivFontSize"), F::Number, 18},
-        {K::MakeAllCaps, s("Make All Caps"), F::Boolean, false},
-        {K::ShowBlockPageNumbers, s("Show Block Page Numbers"), F::Boolean, true},
-        {K::AutoRefresh, s("autorefresh"), F::Boolean, true},
+        {K::MakeAllCaps, s("Make All Caps"), F::Boolean, false, &G::makeallcaps},
+        {K::ShowBlockPageNumbers, s("Show Block Page Numbers"), F::Boolean, true, &G::showblockpage},
+        {K::AutoRefresh, s("autorefresh"), F::Boolean, true, &G::autorefresh},
         {K::DividerBackground, s("Divider Background"), F::Color, Computed{}},
         {K::DividerTextColor, s("Divider Text Color"), F::Color, Computed{}},
-        {K::MySqlServerIp, s("MySQL Server IP"), F::Text, s("localhost"), false, s("MYSQL SERVER IP")},
+        {K::MySqlServerIp, s("MySQL Server IP"), F::Text, s("localhost"), {}, false, s("MYSQL SERVER IP")},
         {K::MySqlPort, s("MYSQL Port"), F::Number, 3306},
         // The newsroom account's password: never logged, shown or written by the program.
         {K::MySqlPassword, s("MySQL Password"), F::Text, s("tulpa")},
-        {K::RelayServerIp, s("Relay Server IP"), F::Text, s("localhost"), false, s("RELAY SERVER IP")},
-        {K::RelayPort, s("Relay Port"), F::Number, 2115, false, s("RELAY Port")},
-        {K::SystemId, s("System ID"), F::Text, s("1")},
-        {K::AllowSystemControl, s("Allow System Control"), F::Boolean, true},
+        {K::RelayServerIp, s("Relay Server IP"), F::Text, s("localhost"), {}, false, s("RELAY SERVER IP")},
+        {K::RelayPort, s("Relay Port"), F::Number, 2115, {}, false, s("RELAY Port")},
+        {K::SystemId, s("System ID"), F::Text, s("1"), &G::SysID},
+        {K::AllowSystemControl, s("Allow System Control"), F::Boolean, true, &G::allowsyscntrl},
         {K::UseQuickdraw, s("Use Quickdraw"), F::Boolean, false},
     };
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].key != Key(i))
             throw std::logic_error("preference key table out of order");
+    // A member filled by the walk needs a fixed default of its own form.
+    for (const Entry& e : rows) {
+        const bool fits =
+            std::holds_alternative<std::monostate>(e.setting) ||
+            (std::holds_alternative<bool*>(e.setting) && std::holds_alternative<bool>(e.fallback)) ||
+            (std::holds_alternative<int*>(e.setting) && std::holds_alternative<int>(e.fallback)) ||
+            (std::holds_alternative<QString*>(e.setting) && std::holds_alternative<QString>(e.fallback));
+        if (!fits)
+            throw std::logic_error("preference key setting does not match its default");
+    }
     if (rows.size() != std::size_t(Key::Count))
         throw std::logic_error("preference key table incomplete");
     return rows;

@@ -4,6 +4,10 @@
 // reads its settings through this table, and the preferences window writes
 // through it, so a key is spelled and defaulted in one place only.
 //
+// A row may name the member of the shared state it fills: start-up reads
+// every such row by itself, and the preferences window's plain checkboxes
+// and number popups copy to and from it (prefs/prefsbindings.cpp).
+//
 // To add a setting: add a name to `Key` and a row to the table in
 // prefkeys.cpp (the rows are in the order of the enum).
 
@@ -85,11 +89,17 @@ struct Computed {};
 
 using Value = std::variant<Computed, QString, int, bool, Color>;
 
+// The member of the shared state a row fills, of the row's form; none for a
+// row that start-up reads with a rule of its own (bounds, a worked-out
+// default, a validation).
+using Setting = std::variant<std::monostate, bool*, int*, QString*>;
+
 struct Entry {
     Key key;
     QString text;
     Form form;
     Value fallback;
+    Setting setting = {};
     bool perMonitor = false;
     // The key text the preferences window writes when it differs from the
     // read text in letter case only; the store finds either as one entry.

@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "app/systemtype.h"
+#include "prefs/prefsbindings.h"
 #include "prefs/prefscontrols.h"
 #include "prompter/promptwin.h"
 
@@ -90,22 +91,16 @@ void Prefswin::getprefs() {
     CDis[0]->setText(QString::number(pw->timefield->y()));
     CDis[1]->setText(QString::number(pw->timefield->x()));
 
-    selectValue(Thread_pop, g_threadpriority);
+    for (const prefs::ControlBinding& row : prefs::plainControls()) {
+        const prefkeys::Setting& setting = prefkeys::entry(row.key).setting;
+        QWidget* shown = control(QString::fromLatin1(row.control));
+        if (bool* const* flag = std::get_if<bool*>(&setting))
+            qobject_cast<QCheckBox*>(shown)->setChecked(**flag);
+        else if (int* const* number = std::get_if<int*>(&setting))
+            selectValue(qobject_cast<QComboBox*>(shown), **number);
+    }
     QDCheckbox->setChecked(usequickdraw);
-    AnchorCheckbox->setChecked(anchornameonly);
-    useanchorrolesCB->setChecked(useanchornamesfromroles);
-    RemoveCRS_CB->setChecked(removecrs);
     ClockOnOFF_CB->setChecked(ClockOnOFF);
-    showprogress_cb->setChecked(showprogress);
-    showdividers_cb->setChecked(usenamedivider);
-    selectValue(minmon_pop, g_minmons);
-    AllCaps_CB->setChecked(makeallcaps);
-    ShowBlockPage_CB->setChecked(showblockpage);
-    zeropause_cb->setChecked(zeroispause);
-    forcenumlock_cb->setChecked(forcenumlock);
-    HideSCText_cb->setChecked(hidesctext);
-    warnonstartup_cb->setChecked(g_warnonstartup);
-    forcemon_cb->setChecked(g_enforcescreens);
 
     if (!rootfolder.isEmpty())
         rootfolderdis->setText(QDir(rootfolder).absolutePath());
@@ -137,8 +132,6 @@ void Prefswin::getprefs() {
     showMonitorColumns();
     mydivbkcolorpk->setcolor(mydivbkgndcolor);
     mydivtextcolorpk->setcolor(mydivfontcolor);
-    AutoRefreshCheck->setChecked(autorefresh);
-    HideBrackets_cb->setChecked(hidebracketedtext);
     SysID_dis->setText(SysID);
     setspeedlist();
 }

@@ -9,6 +9,7 @@
 #include "app/settingbounds.h"
 #include "app/systemtype.h"
 #include "platform/dialogs.h"
+#include "prefs/prefsbindings.h"
 #include "prefs/prefscontrols.h"
 #include "prefs/prefsstore.h"
 #include "prefs/prefsvalues.h"
@@ -46,6 +47,36 @@ QString joinColumn(const QTableWidget* list, int column) {
         joined += cellText(list, row, column) + QLatin1Char(',');
     joined.chop(1);
     return joined;
+}
+
+// Copies a plain control's state into the member its setting fills and
+// stores it under the setting's key.
+void storePlain(const Prefswin& win, const prefs::ControlBinding& row, PrefsStore& store) {
+    const prefkeys::Entry& e = prefkeys::entry(row.key);
+    QWidget* control = win.control(QString::fromLatin1(row.control));
+    if (bool* const* flag = std::get_if<bool*>(&e.setting)) {
+        **flag = qobject_cast<QCheckBox*>(control)->isChecked();
+        store.SetPrefBoolean(key(row.key), **flag);
+    } else if (int* const* number = std::get_if<int*>(&e.setting)) {
+        **number = prefs::leadingNumber(qobject_cast<QComboBox*>(control)->currentText());
+        store.SetPrefNumber(key(row.key), **number);
+    }
+}
+
+void storePlain(const Prefswin& win, Key k, PrefsStore& store) {
+    for (const prefs::ControlBinding& row : prefs::plainControls())
+        if (row.key == k)
+            storePlain(win, row, store);
+}
+
+// Stores the plain controls from the row of `first` to the last one.
+void storePlainFrom(const Prefswin& win, Key first, PrefsStore& store) {
+    bool reached = false;
+    for (const prefs::ControlBinding& row : prefs::plainControls()) {
+        reached = reached || row.key == first;
+        if (reached)
+            storePlain(win, row, store);
+    }
 }
 
 } // namespace
@@ -108,22 +139,17 @@ bool Prefswin::setprefs() {
     store.SetPrefNumber(key(Key::PromptWindowTop), field.top());
     store.SetPrefNumber(key(Key::PromptWindowHeight), field.height());
     showborder = false;
-    g_minmons = prefs::leadingNumber(minmon_pop->currentText());
-    store.SetPrefNumber(key(Key::MinimumMonitors), g_minmons);
-    g_threadpriority = prefs::leadingNumber(Thread_pop->currentText());
-    store.SetPrefNumber(key(Key::ThreadPriority), g_threadpriority);
+    storePlain(*this, Key::MinimumMonitors, store);
+    storePlain(*this, Key::ThreadPriority, store);
     mymoves = joinColumn(speedlist, 0);
     mydelays = joinColumn(speedlist, 1);
     store.SetPrefString(key(Key::SpeedMoves), mymoves);
     store.SetPrefString(key(Key::SpeedDelays), mydelays);
-    removecrs = RemoveCRS_CB->isChecked();
-    store.SetPrefBoolean(key(Key::RemoveCRs), removecrs);
+    storePlain(*this, Key::RemoveCRs, store);
     store.SetPrefBoolean(key(Key::ClockOnOff), ClockOnOFF);
     apply.setupspeeds();
-    makeallcaps = AllCaps_CB->isChecked();
-    store.SetPrefBoolean(key(Key::MakeAllCaps), makeallcaps);
-    showblockpage = ShowBlockPage_CB->isChecked();
-    store.SetPrefBoolean(key(Key::ShowBlockPageNumbers), showblockpage);
+    storePlain(*this, Key::MakeAllCaps, store);
+    storePlain(*this, Key::ShowBlockPageNumbers, store);
     store.SetPrefNumber(key(Key::ClockTop), pw->timefield->y());
     store.SetPrefNumber(key(Key::ClockLeft), pw->timefield->x());
     if (!systemtype.isEmpty()) {
@@ -147,16 +173,14 @@ bool Prefswin::setprefs() {
     myfontsize = prefs::leadingNumber(SizePop->currentText());
     store.SetPrefNumber(key(Key::FontSize), myfontsize);
     apply.setfontparams();
-    usenamedivider = showdividers_cb->isChecked();
-    store.SetPrefBoolean(key(Key::UseNameDividers), usenamedivider);
+    storePlain(*this, Key::UseNameDividers, store);
     if (!m_pendingDividerFont.isEmpty()) {
         store.SetPrefString(key(Key::DivFontType), m_pendingDividerFont);
         mydivfontname = m_pendingDividerFont;
     }
     mydivfontsize = prefs::leadingNumber(DividerSizePop->currentText());
     store.SetPrefNumber(key(Key::DivFontSize), mydivfontsize);
-    autorefresh = AutoRefreshCheck->isChecked();
-    store.SetPrefBoolean(key(Key::AutoRefresh), autorefresh);
+    storePlain(*this, Key::AutoRefresh, store);
     for (size_t i = 0; i < 3 && i < myscreens.size() && myscreens[i]; ++i) {
         const ascreen& d = *myscreens[i];
         const int n = int(i) + 1;
@@ -168,28 +192,16 @@ bool Prefswin::setprefs() {
         store.SetPrefNumber(prefkeys::name(Key::IdealHeight, n), d.idealheight);
         store.SetPrefNumber(prefkeys::name(Key::IdealDepth, n), d.idealdepth);
     }
-    anchornameonly = AnchorCheckbox->isChecked();
-    store.SetPrefBoolean(key(Key::AnchorNameOnly), anchornameonly);
-    useanchornamesfromroles = useanchorrolesCB->isChecked();
-    store.SetPrefBoolean(key(Key::UseAnchorNameFromRoles), useanchornamesfromroles);
+    storePlain(*this, Key::AnchorNameOnly, store);
+    storePlain(*this, Key::UseAnchorNameFromRoles, store);
     usequickdraw = QDCheckbox->isChecked();
     store.SetPrefBoolean(key(Key::UseQuickdraw), false);
-    hidebracketedtext = HideBrackets_cb->isChecked();
-    store.SetPrefBoolean(key(Key::HideBracketedText), hidebracketedtext);
-    hidesctext = HideSCText_cb->isChecked();
-    store.SetPrefBoolean(key(Key::HideSuperClipText), hidesctext);
-    showprogress = showprogress_cb->isChecked();
-    store.SetPrefBoolean(key(Key::ShowProgressbar), showprogress);
+    storePlain(*this, Key::HideBracketedText, store);
+    storePlain(*this, Key::HideSuperClipText, store);
+    storePlain(*this, Key::ShowProgressbar, store);
     store.SetPrefColor(key(Key::DividerBackground), mydivbkgndcolor);
     store.SetPrefColor(key(Key::DividerTextColor), mydivfontcolor);
-    zeroispause = zeropause_cb->isChecked();
-    store.SetPrefBoolean(key(Key::ZeroIsPause), zeroispause);
-    forcenumlock = forcenumlock_cb->isChecked();
-    store.SetPrefBoolean(key(Key::ForceNumLock), forcenumlock);
-    g_warnonstartup = warnonstartup_cb->isChecked();
-    store.SetPrefBoolean(key(Key::WarnOnStartup), g_warnonstartup);
-    g_enforcescreens = forcemon_cb->isChecked();
-    store.SetPrefBoolean(key(Key::ForceScreenResolutions), g_enforcescreens);
+    storePlainFrom(*this, Key::ZeroIsPause, store);
     SysID = SysID_dis->text();
     store.SetPrefString(key(Key::SystemId), SysID);
     store.WritePrefsFile();

@@ -58,25 +58,20 @@ int attachedMonitors() {
     return int(QGuiApplication::screens().size());
 }
 
+// Every setting whose row names the member it fills, each read with the
+// row's default; the rest are read with rules of their own below.
 void readGeneralSettings() {
     using namespace Globals;
-    g_threadpriority = readNumber(Key::ThreadPriority);
     usequickdraw = false;
     rootfolder = folderSetting(Key::ScriptsRootFolder, QStandardPaths::DocumentsLocation);
-    systemtype = readText(Key::SystemType);
-    const struct {
-        bool* setting;
-        Key key;
-    } switches[] = {
-        {&anchornameonly, Key::AnchorNameOnly}, {&useanchornamesfromroles, Key::UseAnchorNameFromRoles},
-        {&removecrs, Key::RemoveCRs},           {&ClockOnOFF, Key::ClockOnOff},
-        {&showprogress, Key::ShowProgressbar},  {&zeroispause, Key::ZeroIsPause},
-        {&forcenumlock, Key::ForceNumLock},     {&hidesctext, Key::HideSuperClipText},
-        {&g_warnonstartup, Key::WarnOnStartup}, {&g_enforcescreens, Key::ForceScreenResolutions},
-    };
-    for (const auto& s : switches)
-        *s.setting = readBoolean(s.key);
-    g_minmons = readNumber(Key::MinimumMonitors);
+    for (const prefkeys::Entry& e : prefkeys::table()) {
+        if (bool* const* flag = std::get_if<bool*>(&e.setting))
+            **flag = readBoolean(e.key);
+        else if (int* const* number = std::get_if<int*>(&e.setting))
+            **number = readNumber(e.key);
+        else if (QString* const* text = std::get_if<QString*>(&e.setting))
+            **text = readText(e.key);
+    }
 }
 
 void readMonitorSettings() {
@@ -173,15 +168,11 @@ void readFontsAndColours() {
     using namespace Globals;
     myfontname = readText(Key::FontType);
     myfontsize = fontSize(Key::FontSize);
-    usenamedivider = readBoolean(Key::UseNameDividers);
     mydivfontname = readText(Key::DivFontType);
     mydivfontsize = fontSize(Key::DivFontSize);
     const bool blackOnWhite = PromptWin::instance()->mymode == 1;
     mybackcolor = blackOnWhite ? 0xFFFFFF : 0x000000;
     mytextcolor = blackOnWhite ? 0x000000 : 0xFFFFFF;
-    makeallcaps = readBoolean(Key::MakeAllCaps);
-    showblockpage = readBoolean(Key::ShowBlockPageNumbers);
-    autorefresh = readBoolean(Key::AutoRefresh);
     setfontparams();
 }
 
@@ -270,10 +261,7 @@ void runSteps() {
     readEndpoints();
     mydivbkgndcolor = readColor(Key::DividerBackground, mytextcolor);
     mydivfontcolor = readColor(Key::DividerTextColor, mybackcolor);
-    SysID = readText(Key::SystemId);
-    allowsyscntrl = readBoolean(Key::AllowSystemControl);
     Controlwin::instance()->syscntrl_cb->setChecked(allowsyscntrl);
-    hidebracketedtext = readBoolean(Key::HideBracketedText);
     Controlwin::instance()->setsystemdisplay();
     Controlwin::instance()->refreshdir();
 }

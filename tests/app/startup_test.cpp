@@ -1,12 +1,13 @@
 #include "app/globals.h"
+#include "app/prefkeys.h"
 #include "control/controlwin.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "program/splashwin.h"
 #include "program/startup.h"
+#include "prompter/bufferrender.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
-#include "prompter/bufferrender.h"
 #include "widgets/fittext.h"
 #include "widgets/label.h"
 
@@ -17,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -142,6 +145,44 @@ TEST_F(Startup, StoredSettingsFeedTheStateAndTheFields) {
     // No newsroom database answers here: the newsroom type's connect reports it.
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Startup Connect Error")));
+}
+
+// Every row that names its member is read into it: a stored value other
+// than the default reaches the member. A few rows keep their default so the
+// start runs as usual (no monitor check, no newsroom link).
+TEST_F(Startup, EveryBoundRowFillsItsMember) {
+    using prefkeys::Key;
+    const Key keepDefault[] = {Key::ForceScreenResolutions, Key::MinimumMonitors, Key::SystemType};
+    QStringList lines;
+    std::vector<std::function<void()>> checks;
+    for (const prefkeys::Entry& e : prefkeys::table()) {
+        if (std::holds_alternative<std::monostate>(e.setting))
+            continue;
+        const bool keep =
+            std::find(std::begin(keepDefault), std::end(keepDefault), e.key) != std::end(keepDefault);
+        SCOPED_TRACE(e.text.toStdString());
+        if (bool* const* flag = std::get_if<bool*>(&e.setting)) {
+            const bool want = std::get<bool>(e.fallback) != !keep;
+            lines << e.text << (want ? "true" : "false");
+            checks.push_back(
+                [flag = *flag, want, text = e.text] { EXPECT_EQ(*flag, want) << text.toStdString(); });
+        } else if (int* const* number = std::get_if<int*>(&e.setting)) {
+            const int want = std::get<int>(e.fallback) + (keep ? 0 : 2);
+            lines << e.text << QString::number(want);
+            checks.push_back(
+                [number = *number, want, text = e.text] { EXPECT_EQ(*number, want) << text.toStdString(); });
+        } else if (QString* const* value = std::get_if<QString*>(&e.setting)) {
+            const QString want = keep ? std::get<QString>(e.fallback) : QStringLiteral("stored 7");
+            lines << e.text << want;
+            checks.push_back(
+                [value = *value, want, text = e.text] { EXPECT_EQ(*value, want) << text.toStdString(); });
+        }
+    }
+    ASSERT_GE(checks.size(), 15u);
+    writePrefs(lines);
+    Globals::startup();
+    for (const auto& check : checks)
+        check();
 }
 
 TEST_F(Startup, TooFewMonitorsWarnAndYesQuitStopsTheSequence) {
