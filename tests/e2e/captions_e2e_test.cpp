@@ -18,13 +18,7 @@ class Captions : public E2ETest {
 protected:
     void start() {
         writePrefs({{"Folder Mode Root", scriptFolder()}, {"Warn On Startup", "false"}});
-        ASSERT_TRUE(launch());
-        control = window("ZIRPrompter Control v[0-9.]*");
-        ASSERT_FALSE(control.isEmpty());
-        ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
-        xdotool({"windowmove", "--sync", control, "660", "0"});
-        focus(control);
-        pause(300);
+        startBesidePrompter(control);
     }
     QString control;
 };

@@ -295,6 +295,17 @@ void E2ETest::openSideBySide(QString& control, QString& prompt) {
     prompt = window("ZIR Prompt");
 }
 
+void E2ETest::startBesidePrompter(QString& control) {
+    ASSERT_TRUE(launch());
+    control = window("ZIRPrompter Control v[0-9.]*");
+    ASSERT_FALSE(control.isEmpty());
+    ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
+    // Beside the prompter window, so neither covers the other.
+    xdotool({"windowmove", "--sync", control, "660", "0"});
+    focus(control);
+    pause(300);
+}
+
 bool E2ETest::waitForSourceRows(const QString& control, int rows, int ms) const {
     // Where the source list sits in the control window.
     const QRect sourceList(354, 243, 224, 233);

@@ -73,6 +73,9 @@ protected:
     // Starts the program and places the control window beside the
     // prompter, so neither covers the other in a screenshot.
     void openSideBySide(QString& control, QString& prompt);
+    // Starts the program, waits for the end of its start-up, and places the
+    // control window beside the prompter with the keyboard focus.
+    void startBesidePrompter(QString& control);
 
     // Waits until the control window's source list shows at least `rows`
     // lines: the folder is listed a few files at a time after the start.

@@ -74,15 +74,8 @@ protected:
         writePrefs({{"Folder Mode Root", scriptFolder()}, {"Warn On Startup", "false"}});
     }
     void start() {
-        ASSERT_TRUE(launch());
+        startBesidePrompter(control);
         ASSERT_FALSE(window("ZIR Prompt").isEmpty());
-        control = window("ZIRPrompter Control v[0-9.]*");
-        ASSERT_FALSE(control.isEmpty());
-        ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
-        // Beside the prompter window, so neither covers the other.
-        xdotool({"windowmove", "--sync", control, "660", "0"});
-        focus(control);
-        pause(300);
     }
     // The control window as it is on screen now.
     QImage controlShot() const { return screenshot().copy(geometry(control)); }

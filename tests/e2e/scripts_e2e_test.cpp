@@ -23,14 +23,7 @@ class Scripts : public E2ETest {
 protected:
     void start() {
         writePrefs({{"Folder Mode Root", scriptFolder()}, {"Warn On Startup", "false"}});
-        ASSERT_TRUE(launch());
-        control = window("ZIRPrompter Control v[0-9.]*");
-        ASSERT_FALSE(control.isEmpty());
-        ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
-        // Beside the prompter window, so neither covers the other.
-        xdotool({"windowmove", "--sync", control, "660", "0"});
-        focus(control);
-        pause(300);
+        startBesidePrompter(control);
     }
     QByteArray bytes(const QString& name) const {
         QFile f(QDir(scriptFolder()).filePath(name));
