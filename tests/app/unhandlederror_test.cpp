@@ -1,12 +1,9 @@
 #include "app/app.h"
 #include "app/errors.h"
 #include "app/unhandlederror.h"
-#include "platform/coop.h"
+#include "capturedlog.h"
 #include "platform/dialogs.h"
-#include "program/zirapplication.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,20 +65,10 @@ TEST(UnhandledError, BoxTextRunsNumberAndMessageTogether) {
 
 class ReportTest : public testing::Test {
 protected:
-    void SetUp() override {
-        platform::Dialogs::install(&dialogs);
-        qputenv("ZIR_LOG_FILE", dir.filePath("log.txt").toLocal8Bit());
-    }
-    void TearDown() override {
-        platform::Dialogs::install(nullptr);
-        qunsetenv("ZIR_LOG_FILE");
-    }
-    QString log() {
-        QFile f(dir.filePath("log.txt"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    void SetUp() override { platform::Dialogs::install(&dialogs); }
+    void TearDown() override { platform::Dialogs::install(nullptr); }
 
-    QTemporaryDir dir;
+    zirtest::CapturedLog log;
     platform::ScriptedDialogs dialogs;
 };
 
@@ -89,27 +76,8 @@ TEST_F(ReportTest, OutOfBoundsShowsTheBoxLogsAndCountsAsHandled) {
     EXPECT_TRUE(App::instance().Event_UnhandledException(
         std::make_exception_ptr(OutOfBoundsException("Index 7 out of range", 8))));
     EXPECT_EQ(dialogs.messages, std::vector<QString>{"Unhandled Error8Index 7 out of range"});
-    EXPECT_EQ(log(),
+    EXPECT_EQ(log.text(),
               "ZIR Prompter: Error: OutOfBoundsException Exeception in processxmli Index 7 out of range\n");
-}
-
-// An error escaping an event handler is reported and the event loop goes on.
-TEST_F(ReportTest, ErrorEscapingADeliveryIsReported) {
-    const bool result =
-        ZirApplication::deliverReportingErrors([]() -> bool { throw NilObjectException("gone"); });
-    EXPECT_FALSE(result);
-    EXPECT_EQ(dialogs.messages, std::vector<QString>{"Unhandled Error0gone"});
-    EXPECT_EQ(log(), "ZIR Prompter: Error: NilObject Exeception gone\n");
-
-    EXPECT_TRUE(ZirApplication::deliverReportingErrors([] { return true; }));
-    EXPECT_EQ(dialogs.messages.size(), 1u);
-}
-
-TEST_F(ReportTest, AKilledThreadsUnwindPassesThroughUnreported) {
-    EXPECT_THROW(ZirApplication::deliverReportingErrors([]() -> bool { throw platform::ThreadUnwind{}; }),
-                 platform::ThreadUnwind);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(log(), "");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Scripts that another program hands over through the clipboard.
-#include "../control/controlwin_fixture.h"
+#include "controlwin_fixture.h"
 
 #include "app/app.h"
 #include "app/errors.h"

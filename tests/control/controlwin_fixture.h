@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "control/controlwin.h"
 #include "newsroom/relaylink.h"
+#include "windowteardown.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,12 +19,7 @@ protected:
     }
     void TearDown() override { closeWindow(); }
 
-    static void closeWindow() {
-        if (Controlwin::exists()) {
-            Controlwin::instance()->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void closeWindow() { zirtest::closeWindow<Controlwin>(); }
 
     // Puts the bytes into the relay link's receive buffer as if received and
     // runs passes of the parser until no whole line is left (a pass stops

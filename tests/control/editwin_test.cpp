@@ -1,5 +1,5 @@
 // New scripts, the "Edit Script" gates and the script editor.
-#include "../control/controlwin_fixture.h"
+#include "controlwin_fixture.h"
 
 #include "app/errors.h"
 #include "control/asknamewin.h"
@@ -27,12 +27,6 @@ namespace {
 
 const QString kRefused = QStringLiteral("You can only edit standard flat text files currently, sorry");
 
-void closeAndDelete(QWidget* w) {
-    if (w)
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class ScriptWindowsTest : public ControlwinTest {
 protected:
     void SetUp() override {
@@ -46,8 +40,8 @@ protected:
     }
     void TearDown() override {
         qunsetenv("ZIR_LOG_FILE");
-        closeAndDelete(askNameWin::exists() ? askNameWin::instance() : nullptr);
-        closeAndDelete(EditWin::exists() ? EditWin::instance() : nullptr);
+        zirtest::closeWindow<askNameWin>();
+        zirtest::closeWindow<EditWin>();
         platform::Dialogs::install(nullptr);
         ControlwinTest::TearDown();
     }
@@ -324,7 +318,7 @@ TEST_F(ScriptWindowsTest, TheMacTypeDecidesWhetherTheEditorOpens) {
         } else {
             EXPECT_TRUE(dialogs.messages.empty());
         }
-        closeAndDelete(EditWin::exists() ? EditWin::instance() : nullptr);
+        zirtest::closeWindow<EditWin>();
         QFile::remove(file);
     }
 }

@@ -1,5 +1,5 @@
 // Saving the prompting order to a prompt-list file and opening it again.
-#include "../control/controlwin_fixture.h"
+#include "controlwin_fixture.h"
 
 #include "app/errors.h"
 #include "control/listfile.h"

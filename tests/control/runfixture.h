@@ -13,6 +13,7 @@
 #include "widgets/formcontrols.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
+#include "windowteardown.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,10 +41,7 @@ protected:
 
     void TearDown() override {
         Globals::newscroll = {};
-        if (Controlwin::exists())
-            delete Controlwin::instance();
-        if (PromptWin::exists())
-            delete PromptWin::instance();
+        zirtest::destroyWindows();
         qunsetenv("ZIR_LOG_FILE");
         platform::Dialogs::install(nullptr);
         platform::Clock::install(nullptr);

@@ -8,6 +8,7 @@
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "widgets/listbox.h"
+#include "windowteardown.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,12 +49,7 @@ protected:
         platform::Dialogs::install(nullptr);
     }
 
-    static void closeWindow() {
-        if (Controlwin::exists()) {
-            Controlwin::instance()->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void closeWindow() { zirtest::closeWindow<Controlwin>(); }
 
     // Runs the folder-scan threads until every pass has ended.
     static void drain() {

@@ -8,6 +8,7 @@
 #include "prefs/prefsstore.h"
 #include "prefs/prefswin.h"
 #include "screens/initscreens.h"
+#include "windowteardown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,11 +55,7 @@ protected:
         platform::Dialogs::install(nullptr);
         Globals::resetToLoadValues();
     }
-    static void closeWindow() {
-        if (Prefswin::exists())
-            Prefswin::instance()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void closeWindow() { zirtest::closeWindow<Prefswin>(); }
 
     LastValueStore store;
     platform::ScriptedDialogs dialogs;

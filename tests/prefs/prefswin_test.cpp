@@ -10,6 +10,7 @@
 #include "screens/ascreen.h"
 #include "screens/initscreens.h"
 #include "widgets/fittext.h"
+#include "windowteardown.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -93,11 +94,7 @@ protected:
         platform::Dialogs::install(nullptr);
         Globals::resetToLoadValues();
     }
-    static void closeWindow() {
-        if (Prefswin::exists())
-            Prefswin::instance()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void closeWindow() { zirtest::closeWindow<Prefswin>(); }
 
     RecordingStore store;
     platform::ScriptedDialogs dialogs;

@@ -1,7 +1,5 @@
-#include "control/keydown.h"
 #include "prompter/keymap.h"
 #include "prompterfixture.h"
-#include "widgets/label.h"
 
 #include <QKeyEvent>
 #include <QtTest/QTest>
@@ -69,98 +67,21 @@ TEST(KeyMap, QtKeysBecomeTheKeyMapsCharacters) {
     EXPECT_EQ(keymap::keyText(Qt::Key_Percent, "%"), "%");
 }
 
-using KeyDown = PrompterTest;
+// Every prompter window hands the key, as the key map's character, to the
+// keys of the control window.
+using PrompterKeys = PrompterTest;
 
-TEST_F(KeyDown, DigitsAndSteppingChangeTheSpeed) {
-    useDefaultSpeedTable();
-    Globals::mykeydown("5");
-    EXPECT_EQ(Globals::myspeed, 5);
-    Globals::mykeydown("%");
-    EXPECT_EQ(Globals::myspeed, -5);
-    Globals::myspeed = 10;
-    Globals::mykeydown("+");
-    EXPECT_EQ(Globals::myspeed, 10);
-    Globals::myspeed = -10;
-    Globals::mykeydown("-");
-    EXPECT_EQ(Globals::myspeed, -10);
-}
-
-TEST_F(KeyDown, ZeroSetsStepZeroOrTogglesThePause) {
-    useDefaultSpeedTable();
-    Globals::myspeed = 4;
-    Globals::mykeydown("0");
-    EXPECT_EQ(Globals::myspeed, 0);
-    EXPECT_EQ(Globals::promptdelay, 30000);
-
-    Globals::zeroispause = true;
-    Globals::myspeed = 4;
-    Globals::myrunning = true;
-    Globals::mykeydown("0");
-    EXPECT_EQ(Globals::myspeed, 4);
-    EXPECT_FALSE(Globals::myrunning);
-}
-
-TEST_F(KeyDown, EnterGoesToTheTopAndEscapeShowsTheControlWindow) {
-    Globals::curpos = 700;
-    Globals::mykeydown(QString(QChar(13)));
-    EXPECT_EQ(Globals::curpos, 700);
-    Globals::mykeydown(QString(QChar(3)));
-    EXPECT_EQ(Globals::curpos, 0);
-    Globals::mykeydown(QString(QChar(27)));
-    EXPECT_TRUE(Controlwin::instance()->isVisible());
-}
-
-TEST_F(KeyDown, SpaceTogglesPauseWithSignsAndStatus) {
-    Globals::mygoing = true; // a run is going
-    Globals::myrunning = true;
-    Promptwin2::instance()->show();
-    Promptwin3::instance(); // hidden: its sign stays as it was
-    Globals::mykeydown(" ");
-    Label* status = Controlwin::instance()->Statustext;
-    EXPECT_FALSE(Globals::myrunning);
-    EXPECT_EQ(status->text(), "Paused");
-    EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_FALSE(PromptWin::instance()->PauseCanvas->isHidden());
-    EXPECT_FALSE(Promptwin2::instance()->PauseCanvas->isHidden());
-    EXPECT_TRUE(Promptwin3::instance()->PauseCanvas->isHidden());
-
-    Globals::mykeydown(" ");
-    EXPECT_TRUE(Globals::myrunning);
-    EXPECT_EQ(status->text(), "Running");
-    EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    EXPECT_TRUE(PromptWin::instance()->PauseCanvas->isHidden());
-    EXPECT_TRUE(Promptwin2::instance()->PauseCanvas->isHidden());
-}
-
-TEST_F(KeyDown, WithNoRunGoingThePauseToggleRaisesNoSign) {
-    Globals::myrunning = true;
-    Globals::flippause();
-    EXPECT_EQ(Controlwin::instance()->Statustext->text(), "Paused");
-    EXPECT_TRUE(PromptWin::instance()->PauseCanvas->isHidden());
-}
-
-TEST_F(KeyDown, StatusShowsTheDisplayNameOfPaused) {
-    Globals::zirdictionary = std::make_shared<Dictionary>();
-    Globals::zirdictionary->setValue("paused", "Halt");
-    Globals::myrunning = true;
-    Globals::flippause();
-    EXPECT_EQ(Controlwin::instance()->Statustext->text(), "Halt");
-}
-
-TEST_F(KeyDown, KeysTypedInAnyPrompterWindowReachTheKeyMap) {
-    useDefaultSpeedTable();
+TEST_F(PrompterKeys, KeysTypedInAnyPrompterWindowReachTheKeyMap) {
+    QStringList keys;
+    prompter::hooks().keydown = [&keys](const QString& key) { keys << key; };
     QTest::keyClick(PromptWin::instance(), Qt::Key_5);
-    EXPECT_EQ(Globals::myspeed, 5);
     QTest::keyClick(Promptwin2::instance(), Qt::Key_Down);
-    EXPECT_EQ(Globals::myspeed, 6);
     QTest::keyClick(Promptwin3::instance(), Qt::Key_Up);
-    EXPECT_EQ(Globals::myspeed, 5);
-    Globals::curpos = 50;
     QTest::keyClick(PromptWin::instance(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(Globals::curpos, 0);
+    EXPECT_EQ(keys, (QStringList{"5", QString(QChar(31)), QString(QChar(30)), QString(QChar(3))}));
 
     QKeyEvent event(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
     QCoreApplication::sendEvent(Promptwin3::instance(), &event);
     EXPECT_FALSE(event.isAccepted()); // the window reports it as not handled
-    EXPECT_EQ(Globals::myspeed, 7);
+    EXPECT_EQ(keys.last(), "7");
 }

@@ -1,7 +1,6 @@
 #include "app/globals.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "prefs/speedlist.h"
 #include "prompter/calibration.h"
 #include "prompter/scrollhost.h"
 
@@ -138,17 +137,6 @@ TEST(CalibrationSearch, Decisions) {
     }
     EXPECT_EQ(calibration::passSeconds(100, 100 + 599), 9);
     EXPECT_EQ(calibration::passSeconds(100, 100 + 600), 10);
-}
-
-TEST(BuildSpeedTable, DelayListFromTheCalibratedDelay) {
-    const std::pair<int, const char*> cases[] = {{218, "0,436,218,109,0,0,0,0,0,0,0"},
-                                                 {187, "0,374,187,93.5,0,0,0,0,0,0,0"},
-                                                 {0, "0,0,0,0,0,0,0,0,0,0,0"}};
-    for (const auto& [d, want] : cases) {
-        Globals::buildspeedtable(d);
-        EXPECT_EQ(Globals::mydelays, QString::fromLatin1(want));
-    }
-    Globals::resetToLoadValues();
 }
 
 TEST(CalibrationPicture, TriangleOnADoubleHeightPicture) {

@@ -1,7 +1,6 @@
 #include "prompter/setupspeeds.h"
 #include "prompter/speedtable.h"
 #include "prompterfixture.h"
-#include "widgets/label.h"
 
 #include <vector>
 
@@ -69,7 +68,7 @@ TEST_F(ChangeScroll, DefaultTableGivesEachStepItsMoveAndDelay) {
         EXPECT_EQ(Globals::myspeed, step);
         EXPECT_EQ(Globals::promptmove, step < 0 ? -move[k] : move[k]) << step;
         EXPECT_EQ(Globals::promptdelay, delay[k]) << step;
-        EXPECT_EQ(Controlwin::instance()->speeddis->text(), QString::number(step));
+        EXPECT_EQ(shownSpeed, QString::number(step));
     }
 }
 
@@ -78,11 +77,11 @@ TEST_F(ChangeScroll, ClampsToTenEitherWay) {
     PromptWin::instance()->changescroll(15);
     EXPECT_EQ(Globals::myspeed, 10);
     EXPECT_EQ(Globals::promptmove, 7);
-    EXPECT_EQ(Controlwin::instance()->speeddis->text(), "10");
+    EXPECT_EQ(shownSpeed, "10");
     PromptWin::instance()->changescroll(-12);
     EXPECT_EQ(Globals::myspeed, -10);
     EXPECT_EQ(Globals::promptmove, -7);
-    EXPECT_EQ(Controlwin::instance()->speeddis->text(), "-10");
+    EXPECT_EQ(shownSpeed, "-10");
 }
 
 TEST_F(ChangeScroll, LogsTheTableDelayEvenForStepZero) {
@@ -107,7 +106,7 @@ TEST_F(ChangeScroll, StepBeyondAShortTableKeepsTheOldMoveAndLogsNothing) {
         EXPECT_EQ(Globals::myspeed, step);
         EXPECT_EQ(Globals::promptmove, 2);
         EXPECT_EQ(Globals::promptdelay, 0);
-        EXPECT_EQ(Controlwin::instance()->speeddis->text(), QString::number(step));
+        EXPECT_EQ(shownSpeed, QString::number(step));
     }
     EXPECT_EQ(logLines().size(), linesBefore);
 }
@@ -145,5 +144,5 @@ TEST_F(ChangeScroll, SpeedCanvasesOfVisibleWindowsShowTheStep) {
     EXPECT_EQ(PromptWin::instance()->speedfield->namepict, expected.namepict);
     EXPECT_EQ(Promptwin3::instance()->speedfield->namepict, expected.namepict);
     EXPECT_TRUE(Promptwin2::instance()->speedfield->namepict.isNull());
-    EXPECT_EQ(Controlwin::instance()->speeddis->text(), "5");
+    EXPECT_EQ(shownSpeed, "5");
 }

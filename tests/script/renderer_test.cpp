@@ -1,15 +1,21 @@
 // Geometry of rendered prompter buffers.
 #include "app/settingbounds.h"
+#include "picturemeasures.h"
 #include "script/bandedscript.h"
 #include "script/prompterrenderer.h"
 #include "script/wrappedtext.h"
-#include "scriptfixture.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
+#include <gtest/gtest.h>
 
 namespace {
+
+using zirtest::inkRows;
+using zirtest::lineSpacing;
+using zirtest::rowIs;
+using zirtest::textHeight;
 
 constexpr QRgb kBack = 0xFF000000;
 constexpr QRgb kBand = 0xFF0000FF;
@@ -26,41 +32,6 @@ script::RenderStyle style(bool dividers) {
     s.divBackColor = 0x0000FF;
     s.divFontColor = 0xFFFF00;
     return s;
-}
-
-int lineSpacing(int pixelSize) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    return QFontMetrics(f).lineSpacing();
-}
-
-// Height of n lines: n line spacings, plus what the first baseline at the
-// font size lies below the font's ascent.
-int textHeight(int lines, int pixelSize = 40) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    return lines * lineSpacing(pixelSize) + qMax(0, pixelSize - QFontMetrics(f).ascent());
-}
-
-bool rowIs(const QImage& img, int y, QRgb color) {
-    for (int x = 0; x < img.width(); ++x)
-        if (img.pixel(x, y) != color)
-            return false;
-    return true;
-}
-
-// Lowest and highest rows holding a pixel other than the given background.
-std::pair<int, int> inkRows(const QImage& img, QRgb back, int fromRow = 0) {
-    int top = -1, bottom = -1;
-    for (int y = fromRow; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) != back) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-                break;
-            }
-    return {top, bottom};
 }
 
 // The rendered pictures drawn in full.
@@ -333,71 +304,6 @@ TEST(Renderer, LongParagraphsWrapAsOneLayoutWouldWrapThem) {
         }
     }
 }
-
-class WasteToBuffer : public ScriptFixture {};
-
-TEST_F(WasteToBuffer, FillsBufferAndLogs) {
-    window->Canvas1->resize(500, 300);
-    Globals::myinbuffer = QStringLiteral("Hello");
-    Globals::usenamedivider = true;
-    window->wastetobuffer(1, "Story");
-    ASSERT_FALSE(Globals::myframe[1].isNull());
-    EXPECT_EQ(Globals::myframe[1].size(), QSize(500, 320));
-    EXPECT_EQ(Globals::myflipframe[1], Globals::myframe[1].mirrored(true, false));
-    EXPECT_EQ(Globals::curheight, textHeight(1) + 30);
-    EXPECT_TRUE(Globals::myframe[0].isNull());
-    EXPECT_TRUE(logged("Beginning wastetobuffer 1 Story"));
-    EXPECT_TRUE(logged("Current Height " + QString::number(Globals::curheight)));
-
-    // After the field changes width, only the buffer rendered next follows it.
-    window->Canvas1->resize(360, 300);
-    window->wastetobuffer(0, "Next");
-    EXPECT_EQ(Globals::myframe[0].width(), 360);
-    EXPECT_EQ(Globals::myframe[1].width(), 500);
-}
-
-TEST_F(WasteToBuffer, EmptyTextLeavesBufferAsItWas) {
-    const QImage before(10, 10, QImage::Format_RGB32);
-    Globals::myframe[0] = before;
-    Globals::curheight = 123;
-    Globals::myinbuffer.clear();
-    window->wastetobuffer(0, "x");
-    EXPECT_EQ(Globals::myframe[0].cacheKey(), before.cacheKey());
-    EXPECT_EQ(Globals::curheight, 123);
-    EXPECT_TRUE(logged("Empty Text 0"));
-}
-
-// One word of 200,000 letters once held the program for seconds.
-TEST_F(WasteToBuffer, AWordOf200000LettersRendersDownToItsLastRow) {
-    window->Canvas1->resize(1920, 1080);
-    Globals::myfontsize = 100;
-    Globals::myinbuffer = QString(200000, u'x');
-    window->wastetobuffer(1, "Word");
-    ASSERT_FALSE(Globals::myframe[1].isNull());
-    EXPECT_GT(Globals::curheight, 100000);
-    QImage last(1920, 300, QImage::Format_RGB32);
-    {
-        QPainter p(&last);
-        Globals::myframe[1].drawRows(p, QPoint(0, 0), QRect(0, Globals::curheight - 300, 1920, 300));
-    }
-    EXPECT_NE(inkRows(last, kBack).first, -1);
-    EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST_F(WasteToBuffer, ALongScriptRendersWithoutAMessage) {
-    window->Canvas1->resize(1920, 300);
-    Globals::myfontsize = 100;
-    Globals::myinbuffer = QStringLiteral("x\r").repeated(20000);
-    window->wastetobuffer(0, "Long");
-    EXPECT_FALSE(Globals::myframe[0].isNull());
-    EXPECT_EQ(Globals::myframe[0].height(), Globals::curheight);
-    EXPECT_GT(Globals::curheight, 2000000);
-    EXPECT_TRUE(dialogs.messages.empty());
-}
-
-} // namespace
-
-namespace {
 
 // The largest font sizes a setting may hold draw, text and band alike.
 TEST(RenderLimits, LargestAllowedFontSizesDraw) {

@@ -1,5 +1,5 @@
 // Relay lines applied to the real rundown grid model of the control window.
-#include "../control/controlwin_fixture.h"
+#include "controlwin_fixture.h"
 #include "platform/dialogs.h"
 #include "widgets/cgridsort.h"
 

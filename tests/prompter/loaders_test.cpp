@@ -1,14 +1,14 @@
 // Loading script files: encodings, format recognition, text options, log lines.
+#include "loaderfixture.h"
 #include "platform/filekind.h"
 #include "prompter/bufferrender.h"
 #include "script/scriptfile.h"
-#include "scriptfixture.h"
 
 #include <sys/stat.h>
 
 namespace {
 
-class FileLoad : public ScriptFixture {
+class FileLoad : public LoaderFixture {
 protected:
     // A file with Mac type and creator codes; skips the test where the file
     // system keeps no extended attributes.

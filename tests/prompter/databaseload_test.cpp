@@ -1,8 +1,8 @@
 // Loading scripts from the newsroom database, against the throw-away MariaDB
 // server that tools/test starts.
+#include "loaderfixture.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomdb.h"
-#include "scriptfixture.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -21,7 +21,7 @@ std::shared_ptr<MySQLCommunityServer> connection(const QString& database) {
     return zirtest::rootConnection(database);
 }
 
-class DatabaseLoad : public ScriptFixture {
+class DatabaseLoad : public LoaderFixture {
 protected:
     static void SetUpTestSuite() {
         if (testPort() == 0 || !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
@@ -46,7 +46,7 @@ protected:
     }
 
     void SetUp() override {
-        ScriptFixture::SetUp();
+        LoaderFixture::SetUp();
         // Without the test server this must fail, never pass by doing nothing.
         ASSERT_NE(testPort(), 0) << "ZIR_TEST_MYSQL_PORT is not set: run the tests through tools/test";
         ASSERT_TRUE(QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))

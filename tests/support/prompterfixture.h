@@ -1,17 +1,17 @@
 #pragma once
 // Fresh shared state, a fixed clock, no windows and a captured system log
-// for every prompter test.
-
+// for every test of the prompter windows. What the windows give the control
+// window's speed display is recorded in `shownSpeed` instead.
 #include "app/globals.h"
-#include "control/controlwin.h"
+#include "capturedlog.h"
 #include "platform/clock.h"
+#include "prompter/prompterhooks.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
 #include "prompter/setupspeeds.h"
+#include "windowteardown.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 class PrompterTest : public testing::Test {
@@ -19,29 +19,18 @@ protected:
     void SetUp() override {
         Globals::resetToLoadValues();
         platform::Clock::install(&clock);
-        qputenv("ZIR_LOG_FILE", logDir.filePath("log.txt").toLocal8Bit());
+        wiredHooks = prompter::hooks();
+        prompter::hooks().showSpeed = [this](const QString& text) { shownSpeed = text; };
     }
 
     void TearDown() override {
-        if (PromptWin::exists())
-            delete PromptWin::instance();
-        if (Promptwin2::exists())
-            delete Promptwin2::instance();
-        if (Promptwin3::exists())
-            delete Promptwin3::instance();
-        if (Controlwin::exists())
-            delete Controlwin::instance();
-        qunsetenv("ZIR_LOG_FILE");
+        zirtest::destroyWindows();
+        prompter::hooks() = wiredHooks;
         platform::Clock::install(nullptr);
         Globals::resetToLoadValues();
     }
 
-    QStringList logLines() const {
-        QFile file(logDir.filePath("log.txt"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList logLines() const { return log.lines(); }
 
     static void useDefaultSpeedTable() {
         Globals::mymoves = "0,1,1,1,1,2,3,4,5,6,7";
@@ -50,5 +39,7 @@ protected:
     }
 
     platform::FakeClock clock;
-    QTemporaryDir logDir;
+    zirtest::CapturedLog log;
+    prompter::Hooks wiredHooks;
+    QString shownSpeed;
 };

@@ -1,7 +1,7 @@
 // A bounded run of hostile input from a real peer: random bytes, truncated
 // and overlong lines, known words with wrong fields, in pieces of any size.
 // The window must come through it and still obey a plain line afterwards.
-#include "../control/controlwin_fixture.h"
+#include "controlwin_fixture.h"
 #include "fakerelayserver.h"
 #include "platform/dialogs.h"
 #include "widgets/cgridsort.h"

@@ -1,7 +1,7 @@
 // The skip write-back: an update that makes an item's state SKIP toggles the
 // first selected row, tells the relay server and writes the newsroom
 // database (a private copy of the sample newsroom).
-#include "../control/controlwin_fixture.h"
+#include "controlwin_fixture.h"
 #include "fakerelayserver.h"
 #include "newsroom/relaytext.h"
 #include "newsroomdb.h"

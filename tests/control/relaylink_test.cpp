@@ -1,6 +1,6 @@
 // The relay link against a real TCP peer on 127.0.0.1: the lamp, reconnecting,
 // lines in pieces, the poll, and what is dropped when the link breaks.
-#include "../control/controlwin_fixture.h"
+#include "controlwin_fixture.h"
 #include "fakerelayserver.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"

@@ -1,6 +1,6 @@
 // SYSTEM lines from the relay server: loading another rundown with its
 // popups, cueing an item on air paused, starting and pausing the prompter.
-#include "../control/controlwin_fixture.h"
+#include "controlwin_fixture.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomdb.h"
 #include "platform/dialogs.h"

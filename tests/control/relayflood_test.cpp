@@ -1,6 +1,6 @@
 // The relay link under a hostile peer on 127.0.0.1: floods of lines, floods
 // of failing lines, and a peer that never reads what the program sends.
-#include "../control/controlwin_fixture.h"
+#include "controlwin_fixture.h"
 #include "fakerelayserver.h"
 #include "platform/dialogs.h"
 #include "widgets/cgridsort.h"

@@ -1,13 +1,13 @@
 // Scripts made ready ahead of their hand-off: the hand-off that takes one
 // shows exactly what loading the script there and then shows, and takes it
 // only while it is still the script asked for.
+#include "loaderfixture.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomqueries.h"
 #include "newsroomdb.h"
-#include "script/bandedscript.h"
 #include "prompter/bufferrender.h"
+#include "script/bandedscript.h"
 #include "script/scriptpreparer.h"
-#include "scriptfixture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -31,7 +31,7 @@ struct Outcome {
     QImage flipframe;
 };
 
-class Prepared : public ScriptFixture {
+class Prepared : public LoaderFixture {
 protected:
     // The log without the time of day before each line.
     QStringList plainLog() const {
@@ -45,7 +45,7 @@ protected:
     }
 
     void clearTraces() {
-        QFile::remove(logPath);
+        QFile::remove(log.path());
         dialogs.messages.clear();
         dialogs.asked.clear();
     }
