@@ -2,48 +2,21 @@
 // prompt-list and rundown files fill the control window's order whatever
 // they hold; nothing may crash or hang.
 #include "app/globals.h"
-#include "capturedlog.h"
 #include "control/controlwin.h"
 #include "control/listfile.h"
 #include "control/openrundown.h"
 #include "fuzzer.h"
 #include "order/promptlist.h"
-#include "platform/dialogs.h"
 #include "widgets/listbox.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 using zirtest::Fuzzer;
 
-class Fuzz : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        Globals::resetToLoadValues();
-        platform::Dialogs::install(&dialogs);
-    }
-    void TearDown() override {
-        platform::Dialogs::install(nullptr);
-        Globals::resetToLoadValues();
-    }
-
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        return path;
-    }
-
-    QTemporaryDir dir;
-    zirtest::CapturedLog log;
-    platform::ScriptedDialogs dialogs;
-};
+using Fuzz = zirtest::FuzzFiles;
 
 // Prompt-list files and rundown files fill the prompting order whatever
 // they hold.

@@ -2,47 +2,22 @@
 // mutated files of every kind. Each must load into the buffer or be refused
 // with a message or a log line; nothing may crash or hang.
 #include "app/globals.h"
-#include "capturedlog.h"
 #include "fuzzer.h"
-#include "platform/dialogs.h"
 #include "prompter/promptwin.h"
 #include "rendersettings.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 using zirtest::Fuzzer;
 
-class Fuzz : public testing::Test {
+class Fuzz : public zirtest::FuzzFiles {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        Globals::resetToLoadValues();
+        FuzzFiles::SetUp();
         useTestRenderSettings();
-        platform::Dialogs::install(&dialogs);
     }
-    void TearDown() override {
-        platform::Dialogs::install(nullptr);
-        Globals::resetToLoadValues();
-    }
-
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        return path;
-    }
-
-    qint64 logSize() const { return QFileInfo(log.path()).size(); }
-
-    QTemporaryDir dir;
-    zirtest::CapturedLog log;
-    platform::ScriptedDialogs dialogs;
 };
 
 // Script files of every kind through the whole load: read, recognised,

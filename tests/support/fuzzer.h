@@ -4,9 +4,17 @@
 // a prompt-list file, a rundown file) cut, repeated, flipped and mixed with
 // tokens that mean something to one of the formats. A fixed seed gives the
 // same inputs on every run.
+#include "app/globals.h"
+#include "capturedlog.h"
+#include "platform/dialogs.h"
+
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <array>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace zirtest {
@@ -87,6 +95,36 @@ public:
 
 private:
     std::mt19937 m_random;
+};
+
+// A fuzz run that writes its inputs to files: a scratch folder, fresh shared
+// state, dialogs that answer by script and record what was shown, and the
+// log of the run.
+class FuzzFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Globals::resetToLoadValues();
+        platform::Dialogs::install(&dialogs);
+    }
+    void TearDown() override {
+        platform::Dialogs::install(nullptr);
+        Globals::resetToLoadValues();
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+    qint64 logSize() const { return QFileInfo(log.path()).size(); }
+
+    QTemporaryDir dir;
+    CapturedLog log;
+    platform::ScriptedDialogs dialogs;
 };
 
 } // namespace zirtest
