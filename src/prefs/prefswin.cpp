@@ -3,12 +3,10 @@
 #include "prefs/prefswin.h"
 
 #include "app/globals.h"
-#include "control/controlwin.h"
 #include "prefs/prefscontrols.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
-#include "prompter/setupspeeds.h"
 #include "widgets/fittext.h"
 
 #include <QCloseEvent>
@@ -32,16 +30,9 @@ bool Prefswin::exists() {
     return !g_prefs.isNull();
 }
 
-Prefswin::Appliers& Prefswin::appliers() {
-    // Placing the windows and the font hook belong to the program above the
-    // windows, which fills them in.
-    static Appliers a{
-        [] { Globals::setupspeeds(); },
-        [] {},
-        [] {},
-        [] { Controlwin::instance()->setsystemdisplay(); },
-    };
-    return a;
+std::function<void()>& Prefswin::settingsApplied() {
+    static std::function<void()> hook = [] {};
+    return hook;
 }
 
 Prefswin::Prefswin() : QWidget(nullptr) {

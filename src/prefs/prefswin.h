@@ -41,15 +41,10 @@ public:
     static constexpr int kWidth = 758;
     static constexpr int kHeight = 580;
 
-    // What OK applies after the file is written; tests replace these to
-    // record the order of the steps.
-    struct Appliers {
-        std::function<void()> setupspeeds;
-        std::function<void()> setfontparams;
-        std::function<void()> setupscreens;
-        std::function<void()> setsystemdisplay;
-    };
-    static Appliers& appliers();
+    // Run once by OK after the file is written, so that the settings OK
+    // stored take effect. The program fills it where it puts the windows
+    // together; unfilled it does nothing.
+    static std::function<void()>& settingsApplied();
 
     // Controls, named as the form names them.
     PagePanel* PP = nullptr;

@@ -1,7 +1,6 @@
 // OK: the form is checked, copied into the shared state and stored key by
-// key in a fixed order, the preferences file is rewritten, and the speed
-// table, the window placement and the control window's system display are
-// applied again.
+// key in a fixed order, the preferences file is rewritten, and then what was
+// stored takes effect through the one hook the program fills.
 #include "prefs/prefswin.h"
 
 #include "app/globals.h"
@@ -130,7 +129,6 @@ bool Prefswin::setprefs() {
     }
     applyTypedPositions();
     PrefsStore& store = PrefsStore::active();
-    const Appliers& apply = appliers();
     PromptWin* pw = PromptWin::instance();
 
     const QRect field = pw->Canvas1->geometry();
@@ -147,7 +145,6 @@ bool Prefswin::setprefs() {
     store.SetPrefString(key(Key::SpeedDelays), mydelays);
     storePlain(*this, Key::RemoveCRs, store);
     store.SetPrefBoolean(key(Key::ClockOnOff), ClockOnOFF);
-    apply.setupspeeds();
     storePlain(*this, Key::MakeAllCaps, store);
     storePlain(*this, Key::ShowBlockPageNumbers, store);
     store.SetPrefNumber(key(Key::ClockTop), pw->timefield->y());
@@ -172,7 +169,6 @@ bool Prefswin::setprefs() {
     }
     myfontsize = prefs::leadingNumber(SizePop->currentText());
     store.SetPrefNumber(key(Key::FontSize), myfontsize);
-    apply.setfontparams();
     storePlain(*this, Key::UseNameDividers, store);
     if (!m_pendingDividerFont.isEmpty()) {
         store.SetPrefString(key(Key::DivFontType), m_pendingDividerFont);
@@ -205,8 +201,11 @@ bool Prefswin::setprefs() {
     SysID = SysID_dis->text();
     store.SetPrefString(key(Key::SystemId), SysID);
     store.WritePrefsFile();
-    apply.setupscreens();
-    apply.setsystemdisplay();
+    // Nothing above reads the speed arrays, the placement or the control
+    // window's page, so they are applied together once the file holds
+    // everything.
+    if (const std::function<void()>& applied = settingsApplied())
+        applied();
     close();
     return true;
 }

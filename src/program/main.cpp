@@ -5,7 +5,6 @@
 #include "platform/appevents.h"
 #include "platform/coop.h"
 #include "prefs/prefswin.h"
-#include "program/placewindows.h"
 #include "program/shutdown.h"
 #include "program/splashwin.h"
 #include "program/startup.h"
@@ -55,8 +54,6 @@ void wireHooks(App::Hooks& hooks) {
         Prefswin::instance()->show();
         Prefswin::instance()->raise();
     };
-    Prefswin::appliers().setfontparams = [] { Globals::setfontparams(); };
-    Prefswin::appliers().setupscreens = [] { Globals::setupscreens(); };
     program::wireWindowHooks();
 }
 

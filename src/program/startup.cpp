@@ -173,7 +173,6 @@ void readFontsAndColours() {
     const bool blackOnWhite = PromptWin::instance()->mymode == 1;
     mybackcolor = blackOnWhite ? 0xFFFFFF : 0x000000;
     mytextcolor = blackOnWhite ? 0x000000 : 0xFFFFFF;
-    setfontparams();
 }
 
 void layOutHeader() {
@@ -269,8 +268,6 @@ void runSteps() {
 } // namespace
 
 namespace Globals {
-
-void setfontparams() {}
 
 void startup() {
     bool failed = false;

@@ -7,7 +7,5 @@ namespace Globals {
 // geometry, speed table, colours and endpoints; then the control window
 // shows the system type and lists the scripts.
 void startup();
-// Font parameters of the renderer; the renderer reads its settings itself.
-void setfontparams();
 
 } // namespace Globals

@@ -44,13 +44,12 @@ protected:
         Globals::SysID = "1";
         PrefsStore::install(&store);
         platform::Dialogs::install(&dialogs);
-        auto& a = Prefswin::appliers();
-        saved = a;
-        a = Prefswin::Appliers{[] {}, [] {}, [] {}, [] {}};
+        saved = Prefswin::settingsApplied();
+        Prefswin::settingsApplied() = [] {};
     }
     void TearDown() override {
         closeWindow();
-        Prefswin::appliers() = saved;
+        Prefswin::settingsApplied() = saved;
         PrefsStore::install(nullptr);
         platform::Dialogs::install(nullptr);
         Globals::resetToLoadValues();
@@ -59,7 +58,7 @@ protected:
 
     LastValueStore store;
     platform::ScriptedDialogs dialogs;
-    Prefswin::Appliers saved;
+    std::function<void()> saved;
 };
 
 } // namespace

@@ -80,16 +80,12 @@ protected:
         Globals::myrelayport = 2115;
         PrefsStore::install(&store);
         platform::Dialogs::install(&dialogs);
-        auto& a = Prefswin::appliers();
-        saved = a;
-        a.setupspeeds = [this] { store.calls << "apply setupspeeds"; };
-        a.setfontparams = [this] { store.calls << "apply setfontparams"; };
-        a.setupscreens = [this] { store.calls << "apply setupscreens"; };
-        a.setsystemdisplay = [this] { store.calls << "apply setsystemdisplay"; };
+        saved = Prefswin::settingsApplied();
+        Prefswin::settingsApplied() = [this] { store.calls << "applied"; };
     }
     void TearDown() override {
         closeWindow();
-        Prefswin::appliers() = saved;
+        Prefswin::settingsApplied() = saved;
         PrefsStore::install(nullptr);
         platform::Dialogs::install(nullptr);
         Globals::resetToLoadValues();
@@ -98,7 +94,7 @@ protected:
 
     RecordingStore store;
     platform::ScriptedDialogs dialogs;
-    Prefswin::Appliers saved;
+    std::function<void()> saved;
 };
 
 TEST_F(PrefswinTest, OpeningAndCancellingChangesNoSetting) {
@@ -136,23 +132,27 @@ TEST_F(PrefswinTest, OkStoresEveryKeyInOrderThenWritesAndApplies) {
     Prefswin* win = Prefswin::instance();
     ASSERT_TRUE(win->setprefs());
     const QStringList& c = store.calls;
-    // The file is written after every key and before the placement and the
-    // control window's display; the speed arrays are rebuilt in the middle.
-    const QStringList order = {
-        "Number Prompt Window Left",  "Number Minimum Monitors", "String My Speed Moves",
-        "Boolean ClockONOFF",         "apply setupspeeds",       "Number Clock Top",
-        "String System Type",         "String MYSQL SERVER IP",  "Number RELAY Port",
-        "Folder Scripts Root Folder", "Number FontSize",         "apply setfontparams",
-        "Number ScreenControl1",      "Number Ideal Depth3",     "Boolean Use Quickdraw",
-        "Color Divider Background",   "String System ID",        "write",
-        "apply setupscreens",         "apply setsystemdisplay"};
+    // The file is written after every key; then, once, what was stored
+    // takes effect.
+    const QStringList order = {"Number Prompt Window Left", "Number Prompt Window Height",
+                               "Number Minimum Monitors",   "String My Speed Moves",
+                               "Boolean Remove CRs",        "Boolean ClockONOFF",
+                               "Boolean Make All Caps",     "Number Clock Top",
+                               "String System Type",        "String MYSQL SERVER IP",
+                               "Number RELAY Port",         "Folder Scripts Root Folder",
+                               "Number FontSize",           "Number ScreenControl1",
+                               "Number Ideal Depth3",       "Boolean Use Quickdraw",
+                               "Color Divider Background",  "Boolean Zero is pause",
+                               "String System ID",          "write"};
     int last = -1;
     for (const QString& step : order) {
         const int at = store.indexOf(step);
         EXPECT_GT(at, last) << step.toStdString();
         last = at;
     }
-    EXPECT_EQ(c.last(), "apply setsystemdisplay");
+    EXPECT_EQ(c.last(), "applied");
+    EXPECT_EQ(c.count("applied"), 1);
+    EXPECT_EQ(c.at(c.size() - 2), "write");
     EXPECT_EQ(store.valueOf("MYSQL Port"), "3306");
     EXPECT_EQ(store.valueOf("Use Quickdraw"), "false");
     EXPECT_EQ(store.valueOf("System ID"), "1");
