@@ -7,8 +7,8 @@
 #include "prefs/prefsbindings.h"
 #include "prefs/prefsstore.h"
 #include "prefs/prefswin.h"
+#include "prefsfixture.h"
 #include "screens/initscreens.h"
-#include "windowteardown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,35 +30,12 @@ public:
     QHash<QString, QString> values;
 };
 
-class PrefsBindings : public ::testing::Test {
+class PrefsBindings : public PrefsWindowTest<LastValueStore> {
 protected:
     void SetUp() override {
-        closeWindow();
-        Globals::resetToLoadValues();
-        Globals::initscreens();
-        Globals::systemtype = "Standard";
-        Globals::mymoves = "0,1,1,1,1,2,3,4,5,6,7";
-        Globals::mydelays = "0,10000,5000,2500,0,0,0,0,0,0,0";
-        Globals::myfontsize = 36;
-        Globals::mydivfontsize = 18;
-        Globals::SysID = "1";
-        PrefsStore::install(&store);
-        platform::Dialogs::install(&dialogs);
-        saved = Prefswin::settingsApplied();
+        PrefsWindowTest::SetUp();
         Prefswin::settingsApplied() = [] {};
     }
-    void TearDown() override {
-        closeWindow();
-        Prefswin::settingsApplied() = saved;
-        PrefsStore::install(nullptr);
-        platform::Dialogs::install(nullptr);
-        Globals::resetToLoadValues();
-    }
-    static void closeWindow() { zirtest::closeWindow<Prefswin>(); }
-
-    LastValueStore store;
-    platform::ScriptedDialogs dialogs;
-    std::function<void()> saved;
 };
 
 } // namespace

@@ -6,11 +6,11 @@
 #include "prefs/prefscontrols.h"
 #include "prefs/prefsstore.h"
 #include "prefs/prefswin.h"
+#include "prefsfixture.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
 #include "screens/initscreens.h"
 #include "widgets/fittext.h"
-#include "windowteardown.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -60,41 +60,18 @@ public:
     QStringList calls;
 };
 
-class PrefswinTest : public ::testing::Test {
+class PrefswinTest : public PrefsWindowTest<RecordingStore> {
 protected:
     void SetUp() override {
-        closeWindow();
-        Globals::resetToLoadValues();
-        Globals::initscreens();
-        Globals::systemtype = "Standard";
-        Globals::mymoves = "0,1,1,1,1,2,3,4,5,6,7";
-        Globals::mydelays = "0,10000,5000,2500,0,0,0,0,0,0,0";
-        Globals::myfontsize = 36;
-        Globals::mydivfontsize = 18;
+        PrefsWindowTest::SetUp();
         Globals::g_threadpriority = 5;
         Globals::g_minmons = 1;
-        Globals::SysID = "1";
         Globals::mysqlip = "db.example";
         Globals::mysqlport = 3306;
         Globals::myrelayip = "relay.example";
         Globals::myrelayport = 2115;
-        PrefsStore::install(&store);
-        platform::Dialogs::install(&dialogs);
-        saved = Prefswin::settingsApplied();
         Prefswin::settingsApplied() = [this] { store.calls << "applied"; };
     }
-    void TearDown() override {
-        closeWindow();
-        Prefswin::settingsApplied() = saved;
-        PrefsStore::install(nullptr);
-        platform::Dialogs::install(nullptr);
-        Globals::resetToLoadValues();
-    }
-    static void closeWindow() { zirtest::closeWindow<Prefswin>(); }
-
-    RecordingStore store;
-    platform::ScriptedDialogs dialogs;
-    std::function<void()> saved;
 };
 
 TEST_F(PrefswinTest, OpeningAndCancellingChangesNoSetting) {

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "prefs/prefsstore.h"
 #include "prefs/prefswin.h"
+#include "prefsfixture.h"
 #include "program/windowhooks.h"
 #include "prompter/prompterhooks.h"
 #include "prompter/promptwin.h"
@@ -13,6 +14,7 @@
 #include "screens/initscreens.h"
 #include "widgets/formcontrols.h"
 #include "widgets/popupmenu.h"
+#include "windowteardown.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -35,41 +37,23 @@ public:
     int writes = 0;
 };
 
-class PrefsOkApplies : public ::testing::Test {
+class PrefsOkApplies : public PrefsWindowTest<CountingStore> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        closeWindows();
-        Globals::resetToLoadValues();
-        Globals::initscreens();
+        PrefsWindowTest::SetUp();
         // One monitor with the control window and a windowed prompter.
         Globals::myscreens[0]->prompt = 1;
         Globals::myscreens[0]->control = 1;
-        Globals::systemtype = "Standard";
         Globals::rootfolder = root.path();
-        Globals::mymoves = "0,1,1,1,1,2,3,4,5,6,7";
-        Globals::mydelays = "0,10000,5000,2500,0,0,0,0,0,0,0";
-        Globals::myfontsize = 36;
-        Globals::mydivfontsize = 18;
-        Globals::SysID = "1";
         Globals::setupspeeds();
-        PrefsStore::install(&store);
-        platform::Dialogs::install(&dialogs);
         program::wireWindowHooks();
         Controlwin::instance()->setsystemdisplay();
     }
     void TearDown() override {
-        closeWindows();
-        PrefsStore::install(nullptr);
-        platform::Dialogs::install(nullptr);
-        Globals::resetToLoadValues();
-    }
-    static void closeWindows() {
-        if (Prefswin::exists())
-            Prefswin::instance()->close();
-        if (Controlwin::exists())
-            Controlwin::instance()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PrefsWindowTest::TearDown();
+        zirtest::closeWindow<Controlwin>();
+        zirtest::destroyWindows();
     }
     // What the operator's step key "5" makes the scroll thread move by.
     static std::pair<int, int> stepFive() {
@@ -78,8 +62,6 @@ protected:
     }
 
     QTemporaryDir root;
-    CountingStore store;
-    platform::ScriptedDialogs dialogs;
 };
 
 } // namespace
