@@ -1,14 +1,13 @@
 // The relay link under a hostile peer on 127.0.0.1: floods of lines, floods
 // of failing lines, and a peer that never reads what the program sends.
-#include "controlwin_fixture.h"
 #include "fakerelayserver.h"
 #include "platform/dialogs.h"
+#include "relaypeerfixture.h"
 #include "widgets/cgridsort.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -50,29 +49,11 @@ private:
     Controlwin* m_win;
 };
 
-class RelayFlood : public ControlwinTest {
+class RelayFlood : public RelayPeerTest {
 protected:
     void SetUp() override {
-        ControlwinTest::SetUp();
-        platform::Dialogs::install(&dialogs);
-        qputenv("ZIR_LOG_FILE", QFile::encodeName(logDir.filePath("log.txt")));
-        Globals::myrelayip = QStringLiteral("127.0.0.1");
-        Globals::myrelayport = server.port();
-        Globals::allowsyscntrl = true;
-        Globals::SysID = QStringLiteral("1");
+        RelayPeerTest::SetUp();
         win->myrdparentid = QStringLiteral("100");
-        win->recon->setInterval(100);
-    }
-    void TearDown() override {
-        ControlwinTest::TearDown();
-        platform::Dialogs::install(nullptr);
-        qunsetenv("ZIR_LOG_FILE");
-    }
-    void connectLink() {
-        win->connectrelay();
-        ASSERT_TRUE(server.waitForConnections(1));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return win->relaysock->state() == QAbstractSocket::ConnectedState; }));
     }
     // Rows I-1 .. I-n, added the way the server adds them.
     void rows(int n) {
@@ -82,14 +63,7 @@ protected:
         relayReceive(lines);
         ASSERT_EQ(win->rundown->Rows(), n);
     }
-    int logCount(const QString& text) const {
-        QFile f(logDir.filePath("log.txt"));
-        return f.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(f.readAll()).count(text)) : 0;
-    }
-
-    QTemporaryDir logDir;
-    FakeRelayServer server;
-    platform::ScriptedDialogs dialogs;
+    int logCount(const QString& text) const { return int(log.text().count(text)); }
 };
 
 // A burst of 100,000 lines: a key pressed while it is obeyed takes effect

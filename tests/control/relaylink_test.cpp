@@ -1,14 +1,12 @@
 // The relay link against a real TCP peer on 127.0.0.1: the lamp, reconnecting,
 // lines in pieces, the poll, and what is dropped when the link breaks.
-#include "controlwin_fixture.h"
 #include "fakerelayserver.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
+#include "relaypeerfixture.h"
 #include "widgets/formcontrols.h"
 
-#include <QFile>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -17,40 +15,14 @@ namespace {
 const QString kFailed =
     QStringLiteral("Error: Exception on command from server.  Your rundown may be out of sync.");
 
-class RelayLink : public ControlwinTest {
+class RelayLink : public RelayPeerTest {
 protected:
-    void SetUp() override {
-        ControlwinTest::SetUp();
-        platform::Dialogs::install(&dialogs);
-        qputenv("ZIR_LOG_FILE", QFile::encodeName(logDir.filePath("log.txt")));
-        Globals::myrelayip = QStringLiteral("127.0.0.1");
-        Globals::myrelayport = server.port();
-        Globals::allowsyscntrl = true;
-        Globals::SysID = QStringLiteral("1");
-        // Tests need not wait five seconds for each attempt.
-        ASSERT_EQ(win->recon->interval(), 5000);
-        win->recon->setInterval(100);
-    }
-    void TearDown() override {
-        ControlwinTest::TearDown();
-        platform::Dialogs::install(nullptr);
-        qunsetenv("ZIR_LOG_FILE");
-    }
-
-    bool connected() const { return win->relaysock->state() == QAbstractSocket::ConnectedState; }
     bool waitConnected() {
         return QTest::qWaitFor([&] { return connected(); }, 5000);
     }
-    QString log() const {
-        QFile f(logDir.filePath("log.txt"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QString logText() const { return log.text(); }
     // PausePrompter flips the run state: an easy effect to count.
     int flips(bool before) const { return Globals::myrunning != before ? 1 : 0; }
-
-    QTemporaryDir logDir;
-    FakeRelayServer server;
-    platform::ScriptedDialogs dialogs;
 };
 
 TEST_F(RelayLink, LampShowsTheLinkAndItReconnectsAfterTheServerCloses) {
@@ -140,7 +112,7 @@ TEST_F(RelayLink, AnUnfinishedLineIsDroppedWhenTheLinkBreaks) {
     ASSERT_TRUE(server.waitForConnections(2));
     ASSERT_TRUE(waitConnected());
     EXPECT_TRUE(win->relaylink->buffer().isEmpty());
-    EXPECT_TRUE(log().contains(QStringLiteral("Relay link lost, unfinished line of 12 bytes dropped")));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Relay link lost, unfinished line of 12 bytes dropped")));
 
     const bool before = Globals::myrunning;
     server.send("SYSTEM\t1\tPausePrompter\n");
@@ -153,8 +125,8 @@ TEST_F(RelayLink, SendingWritesOneLineWithLfOrLogsItWhileDown) {
     win->relay(QStringLiteral("RUNDOWN\t7\tSTATE\tA1\tSKIP"));
     EXPECT_TRUE(win->recon->isActive());
     // The log writes the line's TABs escaped, as it does every control character.
-    EXPECT_TRUE(
-        log().contains(QStringLiteral("Relay link down, line not sent: RUNDOWN\\t7\\tSTATE\\tA1\\tSKIP")));
+    EXPECT_TRUE(logText().contains(
+        QStringLiteral("Relay link down, line not sent: RUNDOWN\\t7\\tSTATE\\tA1\\tSKIP")));
 
     server.listenAgain();
     ASSERT_TRUE(server.waitForConnections(1));
@@ -176,7 +148,7 @@ TEST_F(RelayLink, AnOverlongLineIsDroppedAndTheLinkKeepsWorking) {
     const bool before = Globals::myrunning;
     ASSERT_TRUE(QTest::qWaitFor([&] { return Globals::myrunning != before; }, 10000));
     EXPECT_TRUE(connected());
-    EXPECT_TRUE(log().contains(QStringLiteral("Relay line too long")));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Relay line too long")));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
