@@ -32,6 +32,18 @@ void E2ETest::startXvfb(const QString& screen) {
         s_display = ":" + QString::fromLatin1(s_xvfb->readLine()).trimmed();
 }
 
+void E2ETest::startXvfbOnThreeMonitors() {
+    startXvfb(QStringLiteral("3840x1024x24"));
+    // The first monitor takes over the server's one output, so that no
+    // fourth monitor covers all three.
+    const QStringList monitors[] = {{"--setmonitor", "m1", "1280/338x1024/270+0+0", "screen"},
+                                    {"--setmonitor", "m2", "1280/338x1024/270+1280+0", "none"},
+                                    {"--setmonitor", "m3", "1280/338x1024/270+2560+0", "none"}};
+    for (const QStringList& args : monitors)
+        if (runOnDisplay(QStringLiteral("xrandr"), args) != 0)
+            s_display.clear(); // SetUp then fails the test
+}
+
 int E2ETest::runOnDisplay(const QString& program, const QStringList& args) {
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty() || s_display.isEmpty())
@@ -93,6 +105,18 @@ void E2ETest::writePrefs(const QList<QPair<QString, QString>>& settings) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (const auto& [name, value] : settings)
         file.write((name + '\n' + value + '\n').toUtf8());
+}
+
+void E2ETest::writeNewsroomPrefs(int databasePort, int relayPort) {
+    writePrefs({{"System Type", "ZIR NCS"},
+                {"Warn On Startup", "false"},
+                {"Folder Mode Root", scriptFolder()},
+                {"MySQL Server IP", "127.0.0.1"},
+                {"MYSQL Port", QString::number(databasePort)},
+                {"Relay Server IP", "127.0.0.1"},
+                {"Relay Port", QString::number(relayPort)},
+                {"System ID", "Studio1"},
+                {"Allow System Control", "true"}});
 }
 
 QString E2ETest::scriptFolder() const {

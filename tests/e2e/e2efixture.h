@@ -16,6 +16,9 @@ protected:
     static void TearDownTestSuite();
     // Starts the suite's Xvfb with one screen of the given size ("WxHxD").
     static void startXvfb(const QString& screen);
+    // Starts the suite's Xvfb split into three monitors of 1280x1024 side by
+    // side, so all three prompter windows can be up.
+    static void startXvfbOnThreeMonitors();
     // A command run against the suite's display; its exit code, or -1.
     static int runOnDisplay(const QString& program, const QStringList& args);
     void SetUp() override;
@@ -23,6 +26,9 @@ protected:
 
     // Writes ZIRPrompter.ini as name line / value line pairs.
     void writePrefs(const QList<QPair<QString, QString>>& settings);
+    // Writes the settings of a newsroom system (station "Studio1", remote
+    // control allowed) whose database and relay server listen on 127.0.0.1.
+    void writeNewsroomPrefs(int databasePort, int relayPort);
     // A script file in the script folder; returns its path.
     QString writeScript(const QString& name, const QByteArray& text);
     QString scriptFolder() const;

@@ -16,15 +16,7 @@ protected:
         const QString started = db.start();
         ASSERT_TRUE(started.isEmpty())
             << "the private MariaDB server did not start: " << started.toStdString();
-        writePrefs({{"System Type", "ZIR NCS"},
-                    {"Warn On Startup", "false"},
-                    {"Folder Mode Root", scriptFolder()},
-                    {"MySQL Server IP", "127.0.0.1"},
-                    {"MYSQL Port", QString::number(db.port())},
-                    {"Relay Server IP", "127.0.0.1"},
-                    {"Relay Port", QString::number(server.port())},
-                    {"System ID", "Studio1"},
-                    {"Allow System Control", "true"}});
+        writeNewsroomPrefs(db.port(), server.port());
     }
 
     QString state(const QString& item) const {

@@ -48,15 +48,7 @@ QByteArray manyLines(int n) {
 // Three monitors side by side, so all three prompter windows can be up.
 class NoCrash : public E2ETest {
 protected:
-    static void SetUpTestSuite() {
-        startXvfb("3840x1024x24");
-        const QStringList monitors[] = {{"--setmonitor", "m1", "1280/338x1024/270+0+0", "screen"},
-                                        {"--setmonitor", "m2", "1280/338x1024/270+1280+0", "none"},
-                                        {"--setmonitor", "m3", "1280/338x1024/270+2560+0", "none"}};
-        for (const QStringList& args : monitors)
-            if (runOnDisplay("xrandr", args) != 0)
-                s_display.clear(); // SetUp then fails the test
-    }
+    static void SetUpTestSuite() { startXvfbOnThreeMonitors(); }
 
     // A prompter window on the first monitor (and on the next ones when
     // asked), the control window on the first; step 9 and 10 move ten

@@ -617,17 +617,7 @@ TEST_F(Preferences, CalibrateStopsTheRunFinishesAndOkStoresTheTable) {
 // The same window on a screen split into three monitors side by side.
 class PreferencesOnThreeMonitors : public Preferences {
 protected:
-    static void SetUpTestSuite() {
-        startXvfb("3840x1024x24");
-        // The first monitor takes over the server's one output, so that no
-        // fourth monitor covers all three.
-        const QStringList monitors[] = {{"--setmonitor", "m1", "1280/338x1024/270+0+0", "screen"},
-                                        {"--setmonitor", "m2", "1280/338x1024/270+1280+0", "none"},
-                                        {"--setmonitor", "m3", "1280/338x1024/270+2560+0", "none"}};
-        for (const QStringList& args : monitors)
-            if (runOnDisplay("xrandr", args) != 0)
-                s_display.clear(); // SetUp then fails the test
-    }
+    static void SetUpTestSuite() { startXvfbOnThreeMonitors(); }
 
     // Window coordinates of monitor column `i`'s controls.
     static QPoint controlButton(int i) { return {kColumn[i] + 39, 423 + 11}; }

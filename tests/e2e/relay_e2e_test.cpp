@@ -88,15 +88,7 @@ protected:
         for (int attempt = 0; attempt < 3 && !started; ++attempt)
             started = db.start();
         ASSERT_TRUE(started) << "the private MariaDB server did not start: " << db.error.toStdString();
-        writePrefs({{"System Type", "ZIR NCS"},
-                    {"Warn On Startup", "false"},
-                    {"Folder Mode Root", scriptFolder()},
-                    {"MySQL Server IP", "127.0.0.1"},
-                    {"MYSQL Port", QString::number(db.port())},
-                    {"Relay Server IP", "127.0.0.1"},
-                    {"Relay Port", QString::number(server.port())},
-                    {"System ID", "Studio1"},
-                    {"Allow System Control", "true"}});
+        writeNewsroomPrefs(db.port(), server.port());
     }
     void TearDown() override {
         E2ETest::TearDown();
