@@ -7,6 +7,7 @@
 //   build/bench/bench_handoff_hold
 #include "app/globals.h"
 #include "benchtext.h"
+#include "eventloophold.h"
 #include "prompter/promptcanvas.h"
 #include "prompter/promptwin.h"
 #include "script/scriptpreparer.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -40,27 +40,19 @@ PromptWin& prompt() {
     return *PromptWin::instance();
 }
 
-// Runs the event loop until `done` holds and then for `settleMs` more,
-// telling the longest time between two turns of the loop.
+// Runs the event loop until `done` holds and then for `settleMs` more (and
+// until no text layout is left to free), telling the longest time between
+// two turns of the loop.
 template <class Done> double longestHold(Done done, int settleMs) {
-    QElapsedTimer gap;
-    gap.start();
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, gap.nsecsElapsed());
-        gap.restart();
-    });
-    tick.start();
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < settleMs || script::layoutsBeingFreed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    longest = std::max(longest, gap.nsecsElapsed());
-    return double(longest) / 1e6;
+    return bench::longestHold([&] {
+        if (!settle.isValid()) {
+            if (!done())
+                return false;
+            settle.start();
+        }
+        return settle.elapsed() >= settleMs && !script::layoutsBeingFreed();
+    });
 }
 
 void handOffHold(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "app/globals.h"
 #include "benchdatabase.h"
 #include "benchtext.h"
+#include "eventloophold.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "program/windowhooks.h"
 #include "prompter/promptcanvas.h"
@@ -21,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <map>
@@ -64,23 +64,10 @@ double releaseReplaced() {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// Runs the event loop until the preparer is done, and tells the longest
-// time between two turns of the loop meanwhile: what the GUI thread (and
-// with it the scroll thread) was held at once.
+// The longest the GUI thread was held at once while the preparer made the
+// script ready.
 double waitReadyMeasuringStalls() {
-    QElapsedTimer gap;
-    gap.start();
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, gap.nsecsElapsed());
-        gap.restart();
-    });
-    tick.start();
-    while (!prompt().preparer().ready())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return double(longest) / 1e6;
+    return bench::longestHold([] { return prompt().preparer().ready(); });
 }
 
 // The hand-off loading the script there and then.
