@@ -6,6 +6,7 @@
 #include "control/keydown.h"
 #include "newsroom/relaycommand.h"
 #include "newsroom/relaylink.h"
+#include "newsroom/relaytext.h"
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
@@ -19,8 +20,6 @@ namespace {
 
 const QString kCommandFailed =
     QStringLiteral("Error: Exception on command from server.  Your rundown may be out of sync.");
-// How much of a failed line its log line shows.
-constexpr qsizetype kLoggedLineLength = 200;
 
 // Runs the callable when the scope ends, however it ends.
 template <class F> class OnExit {
@@ -113,7 +112,7 @@ void Controlwin::relayLineFailed(const QString& line) {
         ++m_relayFailuresFollowing;
         platform::systemLog(QStringLiteral("Exception on command from server (%1 since the message): ")
                                 .arg(m_relayFailuresFollowing) +
-                            line.left(kLoggedLineLength));
+                            relayLogExcerpt(line));
         if (!m_relayFailureCountTimer->isActive())
             m_relayFailureCountTimer->start();
         return;

@@ -1,5 +1,6 @@
 #include "newsroom/relaylink.h"
 
+#include "newsroom/relaytext.h"
 #include "platform/coop.h"
 #include "platform/systemlog.h"
 
@@ -110,7 +111,8 @@ void RelayLink::takeBytes() {
 
 void RelayLink::send(const QByteArray& line) {
     if (!isConnected()) {
-        platform::systemLog(QStringLiteral("Relay link down, line not sent: ") + QString::fromUtf8(line));
+        platform::systemLog(QStringLiteral("Relay link down, line not sent: ") + relayLogExcerpt(line) +
+                            QStringLiteral(" (%1 bytes)").arg(line.size()));
         if (!recon->isActive())
             recon->start();
         return;

@@ -30,3 +30,14 @@ QVariant relayIdValue(const QString& id) {
         return relayBytes(id);
     return id;
 }
+
+QString relayLogExcerpt(const QString& text) {
+    return text.left(kLoggedRelayLineLength);
+}
+
+QString relayLogExcerpt(const QByteArray& bytes) {
+    // A character takes at most three bytes per code unit, and a character
+    // cut off at the end of the start taken begins past the units shown, so
+    // the start reads as the whole line would.
+    return relayLogExcerpt(relayText(bytes.left(3 * kLoggedRelayLineLength + 3)));
+}

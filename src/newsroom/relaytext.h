@@ -22,3 +22,11 @@ bool relayHasRawBytes(const QString& text);
 // holds bytes that are not valid UTF-8, exactly those bytes. A text value
 // reaches the server as UTF-8, which cannot carry such a byte.
 QVariant relayIdValue(const QString& id);
+
+// What a log line shows of a relay line: its first kLoggedRelayLineLength
+// characters. A line may be megabytes long, and a log line per such line
+// would fill the disc.
+constexpr qsizetype kLoggedRelayLineLength = 200;
+QString relayLogExcerpt(const QString& text);
+// The same for a line still in bytes; only its start is read.
+QString relayLogExcerpt(const QByteArray& bytes);

@@ -43,4 +43,33 @@ TEST(RelayText, ValidUtf8ReadsAsItsCharactersAndOtherBytesStayApart) {
     EXPECT_EQ(bound.toByteArray(), QByteArray("X\xE9"));
 }
 
+// A log line shows the first 200 characters of a relay line, however long
+// the line; read from bytes, only the line's start is decoded, and it reads
+// as the whole line does, also where a character straddles the bytes taken.
+TEST(RelayText, ALogExcerptIsTheLinesFirst200Characters) {
+    const QByteArray euro = "\xE2\x82\xAC";     // 3 bytes, one unit
+    const QByteArray film = "\xF0\x9F\x8E\xA5"; // 4 bytes, two units
+    const QByteArray cases[] = {
+        "RUNDOWN\t7\tSTATE\tA1\tSKIP",
+        QByteArray(600 * 1024, 'x'),
+        euro.repeated(1000),
+        film.repeated(1000),
+        QByteArray(2000, '\xE9'),
+        QByteArray(599, 'a') + euro.repeated(300),
+        QByteArray(598, 'a') + film.repeated(300),
+        QByteArray(150, 'a') + euro.repeated(150) + QByteArray(1000, 'b'),
+        QByteArray(199, 'a') + film + QByteArray(1000, 'b'),
+        QByteArray(200, 'a'),
+        QByteArray(201, 'a'),
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(40).toHex().toStdString());
+        const QString whole = relayText(bytes);
+        EXPECT_EQ(relayLogExcerpt(whole), whole.left(200));
+        EXPECT_EQ(relayLogExcerpt(bytes), whole.left(200));
+    }
+    EXPECT_EQ(relayLogExcerpt(QString(201, u'z')).size(), 200);
+    EXPECT_EQ(relayLogExcerpt(QStringLiteral("short")), QStringLiteral("short"));
+}
+
 } // namespace
