@@ -116,6 +116,14 @@ void AppEventServer::acceptConnections() {
         QLocalSocket* socket = m_server->nextPendingConnection();
         if (!socket)
             return;
+        // A sender that went while its connection waited its turn left
+        // nothing to answer, and its closing was signalled to no one: the
+        // connection goes at once instead of holding a place until its idle
+        // end, so a crowd of them gone is cleared in a moment.
+        if (socket->state() == QLocalSocket::UnconnectedState && socket->bytesAvailable() == 0) {
+            socket->deleteLater();
+            continue;
+        }
         serve(socket);
     }
 }

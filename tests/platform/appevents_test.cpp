@@ -2,6 +2,7 @@
 #include "scopedruntime.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -137,6 +138,48 @@ TEST_F(AppEventsTest, IdleConnectionsAreBoundedAndTimedOut) {
     QTRY_COMPARE(received.size(), size_t(1));
     for (const int fd : clients)
         ::close(fd);
+    QTRY_COMPARE(bounded.openConnections(), 0);
+}
+
+// Idle connections whose senders all went, some of them while they waited
+// their turn in the server's queue, free their places at once: an event
+// after them is answered long before the idle time would have cleared them.
+TEST_F(AppEventsTest, ConnectionsGoneWhileWaitingFreeTheirPlacesAtOnce) {
+    platform::AppEventServer bounded(
+        [this](const QString& c, const QString& i) {
+            received.push_back({c, i});
+        },
+        {4, 20000, 100});
+    ASSERT_TRUE(bounded.listen());
+    std::vector<int> clients;
+    for (int i = 0; i < 200; ++i)
+        if (const int fd = silentConnection(bounded.serverPath()); fd >= 0)
+            clients.push_back(fd);
+    // More than are served and more than the server's queue holds.
+    ASSERT_GT(clients.size(), size_t(2 * 4 + 1));
+    QTest::qWait(200);
+    ASSERT_EQ(bounded.openConnections(), 4);
+    for (const int fd : clients)
+        ::close(fd);
+    QTest::qWait(200);
+
+    QElapsedTimer answer;
+    answer.start();
+    QLocalSocket sender;
+    sender.connectToServer(bounded.serverPath());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sender.state() == QLocalSocket::ConnectedState; }, 5000));
+    sender.write("misc fmps\n");
+    QByteArray reply;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            reply += sender.readAll();
+            return reply.endsWith('\n');
+        },
+        30000));
+    EXPECT_EQ(reply, QByteArray("delivered\n"));
+    // The idle time is 20 s; a load-tolerant bound far below it.
+    EXPECT_LT(answer.elapsed(), 5000);
+    QTRY_COMPARE(received.size(), size_t(1));
     QTRY_COMPARE(bounded.openConnections(), 0);
 }
 
