@@ -61,7 +61,7 @@ TEST_F(RelayLogE2E, EachLineNotSentIsLoggedCutToItsStartWithItsLength) {
         notSent = linesHolding(kNotSent);
     }
     ASSERT_GE(notSent.size(), 20) << "the link was never found down";
-    EXPECT_TRUE(waitForLog("Relay server is not reading, link dropped with", 1, 1000));
+    EXPECT_FALSE(linesHolding("Relay server is not reading, link dropped with").isEmpty());
 
     // The log writes TABs escaped; the line's start fills 200 characters.
     const QString start = "RUNDOWN\\t100\\tSTATE\\tBIG-" + QString(200 - 22, u'I');
