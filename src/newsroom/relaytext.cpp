@@ -36,8 +36,9 @@ QString relayLogExcerpt(const QString& text) {
 }
 
 QString relayLogExcerpt(const QByteArray& bytes) {
-    // A character takes at most three bytes per code unit, and a character
-    // cut off at the end of the start taken begins past the units shown, so
-    // the start reads as the whole line would.
+    // The line may be megabytes long; only its start is decoded. Each code
+    // unit of the text comes from at most three bytes, so the bytes taken
+    // hold the units shown, and a character they cut off begins after the
+    // 600th byte, past those units: the excerpt is the whole line's.
     return relayLogExcerpt(relayText(bytes.left(3 * kLoggedRelayLineLength + 3)));
 }

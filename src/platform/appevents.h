@@ -24,7 +24,8 @@ QString appEventSocketPath();
 //
 // A sender may hold a connection open without a word: only a few
 // connections are served at a time, the rest wait in the system's queue,
-// and a connection that sends no event in time is dropped. Should the
+// a connection that sends no event in time is dropped, and one whose sender
+// went while it waited is dropped when its turn comes. Should the
 // socket stop listening anyway (when the process runs out of file
 // descriptors, the socket is closed and its file removed) or its file go
 // missing, it listens again; failures go to the system log.
