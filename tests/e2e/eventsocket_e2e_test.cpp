@@ -2,36 +2,16 @@
 // never say a word: the program, at a 1,024-file limit, takes only a few of
 // them, and once they are gone an event is answered at once.
 #include "e2efixture.h"
+#include "silentconnection.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <cstring>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
-
-// A connection that never sends, opened without waiting for the program to
-// take it; -1 once the system's queue for the socket is full.
-int silentConnection(const QString& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(path);
-    std::memcpy(addr.sun_path, native.constData(), size_t(native.size()));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 class EventSocketE2E : public E2ETest {
 protected:
@@ -85,7 +65,7 @@ TEST_F(EventSocketE2E, AfterACrowdOfIdleConnectionsGoesAnEventIsAnsweredAtOnce) 
     }
     std::vector<int> crowd;
     for (int i = 0; i < 1100; ++i)
-        if (const int fd = silentConnection(path); fd >= 0)
+        if (const int fd = zirtest::silentConnection(path); fd >= 0)
             crowd.push_back(fd);
     ASSERT_GT(crowd.size(), size_t(20)) << "the crowd did not get in";
     // Held as long as a few idle ends of the program.
