@@ -2,9 +2,7 @@
 // stops reading gets the link dropped, and every skip line the program would
 // have sent after that is logged, cut, with its length, however long the
 // item id in it is.
-#include "e2efixture.h"
-#include "fakerelayserver.h"
-#include "privatemariadb.h"
+#include "newsroompeerfixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,16 +11,8 @@ namespace {
 
 const QString kNotSent = QStringLiteral("Relay link down, line not sent: ");
 
-class RelayLogE2E : public E2ETest {
+class RelayLogE2E : public NewsroomPeerE2E {
 protected:
-    void SetUp() override {
-        E2ETest::SetUp();
-        const QString started = db.start();
-        ASSERT_TRUE(started.isEmpty())
-            << "the private MariaDB server did not start: " << started.toStdString();
-        writeNewsroomPrefs(db.port(), server.port());
-    }
-
     QStringList linesHolding(const QString& text) const {
         QStringList found;
         for (const QString& line : logLines())
@@ -30,9 +20,6 @@ protected:
                 found.append(line);
         return found;
     }
-
-    zirtest::PrivateMariaDb db;
-    FakeRelayServer server;
 };
 
 TEST_F(RelayLogE2E, EachLineNotSentIsLoggedCutToItsStartWithItsLength) {

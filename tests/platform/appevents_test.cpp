@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -43,6 +44,24 @@ protected:
         QSignalSpy finished(&client, &QProcess::finished);
         EXPECT_TRUE(finished.wait(20000));
         return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
+    }
+
+    // A server with the given limits whose events land in `received`.
+    std::unique_ptr<platform::AppEventServer> recordingServer(platform::AppEventServer::Limits limits) {
+        return std::make_unique<platform::AppEventServer>(
+            [this](const QString& c, const QString& i) {
+                received.push_back({c, i});
+            },
+            limits);
+    }
+    // Up to `count` connections that never say a word: those the system's
+    // queue took.
+    static std::vector<int> silentConnections(const QString& path, int count) {
+        std::vector<int> fds;
+        for (int i = 0; i < count; ++i)
+            if (const int fd = silentConnection(path); fd >= 0)
+                fds.push_back(fd);
+        return fds;
     }
 
     ScopedRuntimeFolder runtime;
@@ -98,50 +117,36 @@ TEST_F(AppEventsTest, MalformedOrOversizedInputIsDroppedWithoutEvent) {
 // Hundreds of idle connections take only a few descriptors of the program,
 // are dropped after the idle time, and events work throughout.
 TEST_F(AppEventsTest, IdleConnectionsAreBoundedAndTimedOut) {
-    platform::AppEventServer bounded(
-        [this](const QString& c, const QString& i) {
-            received.push_back({c, i});
-        },
-        {4, 300, 100});
-    ASSERT_TRUE(bounded.listen());
+    const auto bounded = recordingServer({4, 300, 100});
+    ASSERT_TRUE(bounded->listen());
     const int before = openDescriptors();
-    std::vector<int> clients;
-    for (int i = 0; i < 300; ++i)
-        if (const int fd = silentConnection(bounded.serverPath()); fd >= 0)
-            clients.push_back(fd);
+    const std::vector<int> clients = silentConnections(bounded->serverPath(), 300);
     ASSERT_FALSE(clients.empty());
     QTest::qWait(100);
-    EXPECT_EQ(bounded.openConnections(), 4);
+    EXPECT_EQ(bounded->openConnections(), 4);
     // The clients' own descriptors, plus a few the server holds.
     EXPECT_LE(openDescriptors() - before - int(clients.size()), 4 + 5 + 2);
-    EXPECT_TRUE(QFileInfo::exists(bounded.serverPath()));
+    EXPECT_TRUE(QFileInfo::exists(bounded->serverPath()));
 
     // Idle ones are dropped in turn, so an event gets through meanwhile.
     EXPECT_EQ(sendWithProgram({"misc", "fmps"}), 0);
     QTRY_COMPARE(received.size(), size_t(1));
     for (const int fd : clients)
         ::close(fd);
-    QTRY_COMPARE(bounded.openConnections(), 0);
+    QTRY_COMPARE(bounded->openConnections(), 0);
 }
 
 // Idle connections whose senders all went, some of them while they waited
 // their turn in the server's queue, free their places at once: an event
 // after them is answered long before the idle time would have cleared them.
 TEST_F(AppEventsTest, ConnectionsGoneWhileWaitingFreeTheirPlacesAtOnce) {
-    platform::AppEventServer bounded(
-        [this](const QString& c, const QString& i) {
-            received.push_back({c, i});
-        },
-        {4, 20000, 100});
-    ASSERT_TRUE(bounded.listen());
-    std::vector<int> clients;
-    for (int i = 0; i < 200; ++i)
-        if (const int fd = silentConnection(bounded.serverPath()); fd >= 0)
-            clients.push_back(fd);
+    const auto bounded = recordingServer({4, 20000, 100});
+    ASSERT_TRUE(bounded->listen());
+    const std::vector<int> clients = silentConnections(bounded->serverPath(), 200);
     // More than are served and more than the server's queue holds.
     ASSERT_GT(clients.size(), size_t(2 * 4 + 1));
     QTest::qWait(200);
-    ASSERT_EQ(bounded.openConnections(), 4);
+    ASSERT_EQ(bounded->openConnections(), 4);
     for (const int fd : clients)
         ::close(fd);
     QTest::qWait(200);
@@ -149,7 +154,7 @@ TEST_F(AppEventsTest, ConnectionsGoneWhileWaitingFreeTheirPlacesAtOnce) {
     QElapsedTimer answer;
     answer.start();
     QLocalSocket sender;
-    sender.connectToServer(bounded.serverPath());
+    sender.connectToServer(bounded->serverPath());
     ASSERT_TRUE(QTest::qWaitFor([&] { return sender.state() == QLocalSocket::ConnectedState; }, 5000));
     sender.write("misc fmps\n");
     QByteArray reply;
@@ -163,7 +168,7 @@ TEST_F(AppEventsTest, ConnectionsGoneWhileWaitingFreeTheirPlacesAtOnce) {
     // The idle time is 20 s; a load-tolerant bound far below it.
     EXPECT_LT(answer.elapsed(), 5000);
     QTRY_COMPARE(received.size(), size_t(1));
-    QTRY_COMPARE(bounded.openConnections(), 0);
+    QTRY_COMPARE(bounded->openConnections(), 0);
 }
 
 // Out of descriptors, the server stops and its socket file goes; it listens
@@ -171,15 +176,11 @@ TEST_F(AppEventsTest, ConnectionsGoneWhileWaitingFreeTheirPlacesAtOnce) {
 TEST_F(AppEventsTest, SocketComesBackAfterRunningOutOfDescriptors) {
     QTemporaryDir logDir;
     qputenv("ZIR_LOG_FILE", logDir.filePath("log.txt").toLocal8Bit());
-    platform::AppEventServer bounded(
-        [this](const QString& c, const QString& i) {
-            received.push_back({c, i});
-        },
-        {4, 300, 400});
-    ASSERT_TRUE(bounded.listen());
+    const auto bounded = recordingServer({4, 300, 400});
+    ASSERT_TRUE(bounded->listen());
     std::vector<int> clients;
     for (int i = 0; i < 8; ++i)
-        clients.push_back(silentConnection(bounded.serverPath()));
+        clients.push_back(silentConnection(bounded->serverPath()));
     rlimit saved{};
     getrlimit(RLIMIT_NOFILE, &saved);
     rlimit low = saved;
@@ -190,11 +191,11 @@ TEST_F(AppEventsTest, SocketComesBackAfterRunningOutOfDescriptors) {
     setrlimit(RLIMIT_NOFILE, &saved);
     for (const int fd : clients)
         ::close(fd);
-    QTRY_VERIFY(bounded.isListening() && QFileInfo::exists(bounded.serverPath()));
+    QTRY_VERIFY(bounded->isListening() && QFileInfo::exists(bounded->serverPath()));
 
     EXPECT_EQ(sendWithProgram({"misc", "fmps"}), 0);
     QTRY_COMPARE(received.size(), size_t(1));
-    EXPECT_TRUE(bounded.isListening());
+    EXPECT_TRUE(bounded->isListening());
     qunsetenv("ZIR_LOG_FILE");
     QFile log(logDir.filePath("log.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -206,16 +207,12 @@ TEST_F(AppEventsTest, SocketComesBackAfterRunningOutOfDescriptors) {
 TEST_F(AppEventsTest, ARemovedSocketFileIsMadeAgainAndAPlantedFolderIsLogged) {
     QTemporaryDir logDir;
     qputenv("ZIR_LOG_FILE", logDir.filePath("log.txt").toLocal8Bit());
-    platform::AppEventServer watched(
-        [this](const QString& c, const QString& i) {
-            received.push_back({c, i});
-        },
-        {4, 300, 100});
-    ASSERT_TRUE(watched.listen());
+    const auto watched = recordingServer({4, 300, 100});
+    ASSERT_TRUE(watched->listen());
     QTest::qWait(300);
     EXPECT_FALSE(QFile::exists(logDir.filePath("log.txt"))) << "a working socket is left alone";
-    ASSERT_TRUE(QFile::remove(watched.serverPath()));
-    QTRY_VERIFY(QFileInfo::exists(watched.serverPath()));
+    ASSERT_TRUE(QFile::remove(watched->serverPath()));
+    QTRY_VERIFY(QFileInfo::exists(watched->serverPath()));
     EXPECT_EQ(sendWithProgram({"misc", "fmps"}), 0);
     QTRY_COMPARE(received.size(), size_t(1));
 
