@@ -131,14 +131,16 @@ bool loadDbScript(MainWindow& window, const QString& id, int buffer, bool blankl
         converted = prepared->loaded.ok ? prepared->text : prepared->loaded.prompterText;
         laidOut = prepared->layout;
     } else {
-        MySQLCommunityServer& db = *Globals::nrs;
-        const std::optional<newsroom::ScriptRecord> record = newsroom::fetchScript(db, scriptId);
+        // Its own hold on the connection: the failure is read from it after
+        // the statement, whatever replaced the program's connection meanwhile.
+        const std::shared_ptr<MySQLCommunityServer> db = Globals::nrs;
+        const std::optional<newsroom::ScriptRecord> record = newsroom::fetchScript(*db, scriptId);
         if (!record) {
             // A script that is not there is the rundown's business; one the
             // server could not give is the operator's to know about.
-            if (db.Error())
+            if (db->Error())
                 window->dbReadFailure =
-                    db.ErrorMessage().isEmpty() ? QStringLiteral("no answer") : db.ErrorMessage();
+                    db->ErrorMessage().isEmpty() ? QStringLiteral("no answer") : db->ErrorMessage();
             return false;
         }
         const script::ConvertOptions options = script::ConvertOptions::current();
