@@ -4,10 +4,11 @@
 
 #include "app/globals.h"
 #include "app/pictures.h"
+#include "control/countingbox.h"
+#include "control/keydown.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "platform/clock.h"
 #include "platform/coop.h"
-#include "control/keydown.h"
 #include "prompter/promptwin.h"
 #include "screens/ascreen.h"
 #include "widgets/cgridsort.h"

@@ -22,6 +22,7 @@ class QTextEdit;
 class QTimer;
 class BevelButton;
 class CGridSort;
+class CountingBox;
 class Label;
 class ListBox;
 class PagePanel;
@@ -266,6 +267,12 @@ public:
     void gonextscript();
     // Makes the script the next hand-off will load ready ahead of it.
     void preparenextscript();
+    // A story went on air empty, or the run stopped, because the newsroom
+    // database could not give the story's script (`reason`, the database's
+    // message). One box at a time, as for relay failures: while it is up,
+    // further stories are logged and counted in it.
+    enum class UnreadOutcome { OnAirEmpty, RunStopped };
+    void scriptNotRead(const QString& story, const QString& reason, UnreadOutcome outcome);
     void setat(int index, int value);
     void startprompting();
     void addtoend();
@@ -368,12 +375,10 @@ private:
     // A relay line failed: one box at a time, the failures that follow it
     // logged and counted in it.
     void relayLineFailed(const QString& line);
-    void showRelayFailureCount();
 
     QWidget* m_content = nullptr;
-    std::shared_ptr<platform::OpenBox> m_relayFailureBox;
-    int m_relayFailuresFollowing = 0;
-    QTimer* m_relayFailureCountTimer = nullptr;
+    std::unique_ptr<CountingBox> m_relayFailureBox;
+    std::unique_ptr<CountingBox> m_unreadScriptBox;
     QWidget* m_menuBar = nullptr;
     std::vector<Placement> m_placements;
     std::map<QString, std::function<bool()>> m_menuHandlers;

@@ -1,6 +1,7 @@
 // The control window's form: window settings, menu bar and the 61 controls
 // with their places, captions, fonts and initial states.
 #include "control/controlwin.h"
+#include "control/countingbox.h"
 #include "newsroom/relaylink.h"
 #include "newsroom/relaytext.h"
 
@@ -451,10 +452,11 @@ void Controlwin::_CreateControls1() {
 // Control 61.
 void Controlwin::_CreateControls2() {
     // The poll timer is the relay link's; it runs from the link's creation.
-    // The count of failed relay lines in their box is brought up to date a
-    // few times a second, not once per line.
-    m_relayFailureCountTimer = makeTimer(this, "relayFailureCount", 250, true);
-    connect(m_relayFailureCountTimer, &QTimer::timeout, this, &Controlwin::showRelayFailureCount);
+    m_relayFailureBox = std::make_unique<CountingBox>(
+        [](int n) { return QStringLiteral("%1 more commands from the server failed after it.").arg(n); });
+    m_unreadScriptBox = std::make_unique<CountingBox>([](int n) {
+        return QStringLiteral("%1 more stories could not be read from the database after it.").arg(n);
+    });
 }
 
 void Controlwin::layoutContent() {

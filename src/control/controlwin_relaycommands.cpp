@@ -3,17 +3,16 @@
 // the prompter.
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "control/countingbox.h"
 #include "control/keydown.h"
 #include "newsroom/relaycommand.h"
 #include "newsroom/relaylink.h"
 #include "newsroom/relaytext.h"
 #include "platform/coop.h"
-#include "platform/dialogs.h"
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
 #include "widgets/popupmenu.h"
 
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -107,27 +106,12 @@ void Controlwin::docommand(const QString& line) {
 }
 
 void Controlwin::relayLineFailed(const QString& line) {
-    if (m_relayFailureBox && m_relayFailureBox->isOpen()) {
-        // A flood of bad lines gives one box, not one per line.
-        ++m_relayFailuresFollowing;
-        platform::systemLog(QStringLiteral("Exception on command from server (%1 since the message): ")
-                                .arg(m_relayFailuresFollowing) +
-                            relayLogExcerpt(line));
-        if (!m_relayFailureCountTimer->isActive())
-            m_relayFailureCountTimer->start();
-        return;
-    }
-    m_relayFailuresFollowing = 0;
-    m_relayFailureCountTimer->stop();
-    m_relayFailureBox = platform::Dialogs::instance().openBox(kCommandFailed);
-}
-
-void Controlwin::showRelayFailureCount() {
-    if (!m_relayFailureBox || !m_relayFailureBox->isOpen())
-        return;
-    m_relayFailureBox->setText(kCommandFailed +
-                               QStringLiteral("\n\n%1 more commands from the server failed after it.")
-                                   .arg(m_relayFailuresFollowing));
+    // A flood of bad lines gives one box, not one per line.
+    const int following = m_relayFailureBox->report(kCommandFailed);
+    if (following > 0)
+        platform::systemLog(
+            QStringLiteral("Exception on command from server (%1 since the message): ").arg(following) +
+            relayLogExcerpt(line));
 }
 
 int Controlwin::relayColumn(const QString& fieldName) const {

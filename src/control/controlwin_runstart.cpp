@@ -2,6 +2,7 @@
 #include "app/globals.h"
 #include "app/systemtype.h"
 #include "control/controlwin.h"
+#include "control/keydown.h"
 #include "control/rundowngridrun.h"
 #include "control/runshow.h"
 #include "newsroom/rundownmodel.h"
@@ -9,7 +10,6 @@
 #include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
-#include "control/keydown.h"
 #include "prompter/myscroll.h"
 #include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
@@ -22,6 +22,7 @@
 
 #include <QLabel>
 #include <QTextEdit>
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,14 @@ bool isNewsroom() {
 }
 
 enum class Outcome { Done, TryNextRow };
+
+// The first story of a start that the newsroom database could not give, and
+// the database's reason: should no row below load either, the operator is
+// told why nothing is on air.
+struct Unread {
+    QString story;
+    QString reason;
+};
 
 // Stops whatever scrolls now. A killed loop never reaches its own end, so
 // mygoing is cleared here or the next start would only un-pause a loop
@@ -49,7 +58,7 @@ void startScrolling() {
     prompt.startrunning();
 }
 
-Outcome startNewsroomRow(Controlwin& w) {
+Outcome startNewsroomRow(Controlwin& w, std::optional<Unread>& unread) {
     CGridSort& grid = *w.rundown;
     for (int r = 1; r <= grid.Rows(); ++r) {
         grid.Cell(2, r).setImage(nullptr);
@@ -69,6 +78,9 @@ Outcome startNewsroomRow(Controlwin& w) {
     const QString scriptId = grid.CellText(column("RDIScriptID"), row);
     const QString anchor = QString::fromUtf8(grid.CellText(column("RDIaudiosrc"), row).toUtf8());
     if (!PromptWin::instance()->superdbfile(scriptId, Globals::currentbuffer, true, anchor)) {
+        const QString reason = PromptWin::instance()->dbReadFailure;
+        if (!reason.isEmpty() && !unread)
+            unread = Unread{grid.CellText(column("RDISLUG"), row), reason};
         RundownGridRun run(w);
         if (const std::optional<int> next = newsroom::nextStartRow(run, row)) {
             selection.Set(1, *next);
@@ -78,6 +90,8 @@ Outcome startNewsroomRow(Controlwin& w) {
         Globals::myrunning = false;
         control::showStopped(w, QStringLiteral("Stopped"));
         w.runlistbt2->setText(Globals::getname(QStringLiteral("Start Prompting")));
+        if (unread)
+            w.scriptNotRead(unread->story, unread->reason, Controlwin::UnreadOutcome::RunStopped);
         return Outcome::Done;
     }
     control::showControlName(w, grid.CellText(column("RDISLUG"), row), true);
@@ -117,7 +131,7 @@ void startOrderRow(Controlwin& w) {
     startScrolling();
 }
 
-Outcome startOnce(Controlwin& w) {
+Outcome startOnce(Controlwin& w, std::optional<Unread>& unread) {
     PromptWin& prompt = *PromptWin::instance();
     prompt.readbar->setVisible(Globals::showprogress);
     prompt.barlabel->setVisible(Globals::showprogress);
@@ -131,7 +145,7 @@ Outcome startOnce(Controlwin& w) {
     }
     control::showRunning(w);
     if (isNewsroom())
-        return startNewsroomRow(w);
+        return startNewsroomRow(w, unread);
     startOrderRow(w);
     return Outcome::Done;
 }
@@ -142,7 +156,8 @@ void Controlwin::startprompting() {
     // A newsroom item without a script hands the start on to the item below
     // it that is not held off air, until one loads or the last one has
     // failed.
-    while (startOnce(*this) == Outcome::TryNextRow) {
+    std::optional<Unread> unread;
+    while (startOnce(*this, unread) == Outcome::TryNextRow) {
     }
     // A start puts the run in motion (or leaves it stopped): a sign left up
     // from an earlier pause would stand over moving text.

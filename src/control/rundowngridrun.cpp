@@ -85,8 +85,13 @@ void RundownGridRun::putOnAir(int row) {
 }
 
 void RundownGridRun::reportFailedLoad(int row) {
-    PromptWin::instance()->logit(QStringLiteral("Error loading script from database ") +
-                                 field("RDISLUG", row));
+    PromptWin& prompt = *PromptWin::instance();
+    prompt.logit(QStringLiteral("Error loading script from database ") + field("RDISLUG", row));
+    m_lastReason = prompt.dbReadFailure;
+    if (!m_lastReason.isEmpty() && m_unreadReason.isEmpty()) {
+        m_unreadStory = field("RDISLUG", row);
+        m_unreadReason = m_lastReason;
+    }
 }
 
 // The band with the row's name over empty space: without a picture of its
@@ -100,6 +105,7 @@ bool RundownGridRun::putUnreadOnAir(int row) {
     Globals::myinbuffer = QString(1, QChar(script::CR));
     prompter::renderIntoBuffer(*PromptWin::instance(), idle, field("RDISLUG", row));
     putOnAir(row);
+    w.scriptNotRead(field("RDISLUG", row), m_lastReason, Controlwin::UnreadOutcome::OnAirEmpty);
     return true;
 }
 
@@ -115,6 +121,9 @@ void RundownGridRun::stopAtEnd() {
     w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
     w.Statustext->setTextColor(control::kStoppedRed);
     pausesign::showWhilePaused();
+    // Stopped short of the end because the stories left could not be read.
+    if (!m_unreadReason.isEmpty())
+        w.scriptNotRead(m_unreadStory, m_unreadReason, Controlwin::UnreadOutcome::RunStopped);
 }
 
 void RundownGridRun::restartAt(int row) {

@@ -38,4 +38,9 @@ private:
 
     Controlwin& w;
     CGridSort& grid;
+    // The first story of this step that the newsroom database could not
+    // give, and why; the last such reason, for the row just tried.
+    QString m_unreadStory;
+    QString m_unreadReason;
+    QString m_lastReason;
 };

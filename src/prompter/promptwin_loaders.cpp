@@ -106,6 +106,7 @@ bool loadFile(MainWindow& window, const FolderItem& file, int buffer, bool blank
 }
 
 bool loadDbScript(MainWindow& window, const QString& id, int buffer, bool blanklines) {
+    window->dbReadFailure.clear();
     Globals::myinbuffer.clear();
     // Renders nothing: the empty text only logs, and the buffer stays as it was.
     window->wastetobuffer(buffer, Globals::getname(QStringLiteral("Error Loading Script")));
@@ -130,9 +131,18 @@ bool loadDbScript(MainWindow& window, const QString& id, int buffer, bool blankl
         converted = prepared->loaded.ok ? prepared->text : prepared->loaded.prompterText;
         laidOut = prepared->layout;
     } else {
-        const std::optional<newsroom::ScriptRecord> record = newsroom::fetchScript(*Globals::nrs, scriptId);
-        if (!record)
+        // Its own hold on the connection: the failure is read from it after
+        // the statement, whatever replaced the program's connection meanwhile.
+        const std::shared_ptr<MySQLCommunityServer> db = Globals::nrs;
+        const std::optional<newsroom::ScriptRecord> record = newsroom::fetchScript(*db, scriptId);
+        if (!record) {
+            // A script that is not there is the rundown's business; one the
+            // server could not give is the operator's to know about.
+            if (db->Error())
+                window->dbReadFailure =
+                    db->ErrorMessage().isEmpty() ? QStringLiteral("no answer") : db->ErrorMessage();
             return false;
+        }
         const script::ConvertOptions options = script::ConvertOptions::current();
         slug = record->slug;
         loaded = script::convertScriptRecord(record->body, options);

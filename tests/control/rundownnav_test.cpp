@@ -5,11 +5,11 @@
 // the two jumps restart prompting.
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "control/keydown.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomdb.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "control/keydown.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
 #include "prompter/setupspeeds.h"
@@ -26,6 +26,7 @@
 #include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -165,6 +166,21 @@ protected:
         win->rundown->Selection().Set(1, row);
         win->startprompting();
         ASSERT_TRUE(Globals::mygoing || Globals::newscroll);
+    }
+
+    // The server drops the program's link, and the program finds nobody at
+    // its address when it tries to open it again.
+    void cutTheLink() {
+        const auto id = Globals::nrs->SQLSelectCursor(QStringLiteral("select connection_id() as id"));
+        ASSERT_TRUE(id);
+        Globals::nrs->Port = [] {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            return int(probe.serverPort());
+        }();
+        ASSERT_EQ(
+            zirtest::rootSql(QStringLiteral("KILL %1").arg(id->Field(QStringLiteral("id")).IntegerValue())),
+            QString());
     }
 
     // The scroll thread switches to the preloaded buffer when it gets there.
@@ -314,16 +330,10 @@ TEST_F(RundownRun, BackwardStepLoadsThePreviousItemIntoTheIdleBuffer) {
 TEST_F(RundownRun, AnItemTheDatabaseCannotGiveDoesNotEndTheRun) {
     startAt(1);
     win->LoopBox2->setChecked(true);
-    const auto id = Globals::nrs->SQLSelectCursor(QStringLiteral("select connection_id() as id"));
-    ASSERT_TRUE(id);
     const int realPort = Globals::nrs->Port;
-    Globals::nrs->Port = [] {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return int(probe.serverPort());
-    }();
-    ASSERT_EQ(zirtest::rootSql(QStringLiteral("KILL %1").arg(id->Field(QStringLiteral("id")).IntegerValue())),
-              QString());
+    cutTheLink();
+    if (HasFatalFailure())
+        return;
 
     Globals::myframe[1] = QImage();
     win->gonextnrsscript();
@@ -341,6 +351,61 @@ TEST_F(RundownRun, AnItemTheDatabaseCannotGiveDoesNotEndTheRun) {
     EXPECT_TRUE(Globals::myrunning);
     EXPECT_EQ(Globals::currow, 7);
     EXPECT_EQ(logCount("Beginning wastetobuffer 0 Slug s7"), 1);
+}
+
+// The operator is told which story went on air empty and why, in one box:
+// the stories that follow it while the database is down are counted in it,
+// and once the operator has closed it the next one opens a new box. A
+// script that is simply not there is no news for the operator.
+TEST_F(RundownRun, StoriesTheDatabaseCannotGiveAreNamedInOneBox) {
+    dialogs.keepBoxesOpen = true;
+    startAt(1);
+    win->LoopBox2->setChecked(true);
+    win->gonextnrsscript(); // Council
+    switchBuffers();
+    win->gonextnrsscript(); // Lost is not in the database: Close
+    switchBuffers();
+    EXPECT_EQ(logCount("Error loading script from database Lost"), 1);
+    EXPECT_TRUE(dialogs.boxes.empty()) << "a missing script is not the database's failure";
+    cutTheLink();
+    if (HasFatalFailure())
+        return;
+
+    // Round the loop: Open and Council go on air empty, never read.
+    for (const char* story : {"Open", "Council"}) {
+        win->gonextnrsscript();
+        EXPECT_TRUE(Globals::myrunning);
+        EXPECT_EQ(win->curfile_dis->toPlainText(), story);
+        switchBuffers();
+    }
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const auto box = dialogs.boxes[0];
+    EXPECT_TRUE(box->text.startsWith(
+        QStringLiteral("\"Open\" went on air empty: the newsroom database could not give its script (")))
+        << box->text.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->text.contains("1 more stories could not be read"); }, 5000))
+        << box->text.toStdString();
+    EXPECT_EQ(logCount("Story not read from the database (1 since the message): Council"), 1);
+
+    box->open = false;
+    win->gonextnrsscript();
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_TRUE(dialogs.boxes[1]->text.startsWith("\"Lost\" went on air empty"))
+        << dialogs.boxes[1]->text.toStdString();
+}
+
+TEST_F(RundownRun, AStartTheDatabaseCannotGiveStopsTheRunAndSaysWhy) {
+    startAt(1);
+    cutTheLink();
+    if (HasFatalFailure())
+        return;
+    win->rundown->Selection().Set(1, 5);
+    win->startprompting();
+    EXPECT_FALSE(Globals::myrunning);
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "one message for the whole start";
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        "The run stopped: the newsroom database could not give the script of \"Council\" ("))
+        << dialogs.messages[0].toStdString();
 }
 
 TEST_F(RundownRun, StarKeyStepsInTheNewsroomTypes) {

@@ -219,6 +219,32 @@ QString E2ETest::waitForAnyLog(const QStringList& texts, int ms) const {
     }
 }
 
+QString E2ETest::waitForLogHolding(const QString& text, int ms) const {
+    QDeadlineTimer deadline(ms);
+    for (;;) {
+        for (const QString& line : logLines())
+            if (line.contains(text))
+                return line;
+        if (deadline.hasExpired())
+            return {};
+        pause(100);
+    }
+}
+
+int E2ETest::speedLines() const {
+    int n = 0;
+    for (const QString& line : logLines())
+        n += line.contains(QStringLiteral("ZIR Promptdelay Dubug ")) ? 1 : 0;
+    return n;
+}
+
+bool E2ETest::waitForSpeedLines(int count, int ms) const {
+    QDeadlineTimer deadline(ms);
+    while (speedLines() < count && !deadline.hasExpired())
+        pause(20);
+    return speedLines() >= count;
+}
+
 QString E2ETest::xdotool(const QStringList& args) const {
     QProcess p;
     auto env = QProcessEnvironment::systemEnvironment();

@@ -54,6 +54,13 @@ protected:
     bool waitForLog(const QString& text, int times = 1, int ms = 15000) const;
     // Waits until one of the texts has been logged; the one that was, or "".
     QString waitForAnyLog(const QStringList& texts, int ms = 15000) const;
+    // Waits for a log line that holds the text anywhere (its tail may be a
+    // server's own message); that line, or "" when none came in time.
+    QString waitForLogHolding(const QString& text, int ms = 20000) const;
+    // How often the prompter's key map has set a speed (it logs each), and a
+    // wait until it has `count` times.
+    int speedLines() const;
+    bool waitForSpeedLines(int count, int ms = 5000) const;
 
     // xdotool with the display set; its standard output.
     QString xdotool(const QStringList& args) const;

@@ -23,16 +23,6 @@ protected:
         return db.query("select ifnull(RDIState,'NULL') from rundownitems_t where RDItemID='" + item + "'")
             .trimmed();
     }
-    // Waits for a log line holding the text (its tail is the server's own message).
-    bool waitForLogHolding(const QString& text, int ms = 20000) const {
-        for (int waited = 0; waited < ms; waited += 100) {
-            for (const QString& line : logLines())
-                if (line.contains(text))
-                    return true;
-            pause(100);
-        }
-        return false;
-    }
     QList<QByteArray> received(int count) {
         server.waitForLines(count, 15000);
         pause(200);
@@ -57,8 +47,8 @@ TEST_F(NewsroomHealE2E, AfterTheDatabaseRestartsTheNextLoadFillsTheGridAndTheNex
     // program keeps answering.
     db.kill();
     server.send("SYSTEM\tStudio1\tLoadRundown\t101\t10\t11\n");
-    EXPECT_TRUE(waitForLogHolding("Newsroom database connection lost: "));
-    EXPECT_TRUE(waitForLogHolding("Error loading rundown 101: "));
+    EXPECT_FALSE(waitForLogHolding("Newsroom database connection lost: ").isEmpty());
+    EXPECT_FALSE(waitForLogHolding("Error loading rundown 101: ").isEmpty());
     ASSERT_TRUE(db.restart().isEmpty());
 
     // Back on the same port: the next LoadRundown fills the grid (GoItem

@@ -83,18 +83,6 @@ protected:
     // Keys typed into whichever window has the focus now.
     void type(const QString& keys) const { xdotool({"key", keys}); }
 
-    int speedLines() const {
-        int n = 0;
-        for (const QString& line : logLines())
-            n += line.contains(QStringLiteral("ZIR Promptdelay Dubug ")) ? 1 : 0;
-        return n;
-    }
-    bool waitForSpeedLines(int count) const {
-        QDeadlineTimer deadline(5000);
-        while (speedLines() < count && !deadline.hasExpired())
-            pause(20);
-        return speedLines() >= count;
-    }
     // The status reads "Running" in green; "Paused" blinks red and white.
     bool waitForStatus(bool running) const {
         QDeadlineTimer deadline(5000);

@@ -1,0 +1,28 @@
+// Telling the operator that a story could not be read from the newsroom
+// database: its name and the database's reason, in a box that holds nothing
+// up and takes none of the presenter's keys. While the database is down a
+// run goes on over one story after another; they are counted in the one box.
+#include "control/controlwin.h"
+#include "control/countingbox.h"
+#include "platform/systemlog.h"
+
+namespace {
+
+QString unreadText(const QString& story, const QString& reason, Controlwin::UnreadOutcome outcome) {
+    if (outcome == Controlwin::UnreadOutcome::OnAirEmpty)
+        return QStringLiteral(
+                   "\"%1\" went on air empty: the newsroom database could not give its script (%2).")
+            .arg(story, reason);
+    return QStringLiteral("The run stopped: the newsroom database could not give the script of \"%1\" (%2).")
+        .arg(story, reason);
+}
+
+} // namespace
+
+void Controlwin::scriptNotRead(const QString& story, const QString& reason, UnreadOutcome outcome) {
+    const int following = m_unreadScriptBox->report(unreadText(story, reason, outcome));
+    if (following > 0)
+        platform::systemLog(
+            QStringLiteral("Story not read from the database (%1 since the message): ").arg(following) +
+            story);
+}
