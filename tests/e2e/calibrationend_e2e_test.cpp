@@ -36,10 +36,6 @@ int darkPixels(const QImage& shot, const QRect& area) {
     return pixelsWhere(shot, area, [](QRgb p) { return lightness(p) < 100; });
 }
 
-int greenPixels(const QImage& shot, const QRect& area) {
-    return pixelsWhere(shot, area, [](QRgb p) { return qGreen(p) > 200 && qRed(p) < 80 && qBlue(p) < 80; });
-}
-
 int redPixels(const QImage& shot, const QRect& area) {
     return pixelsWhere(shot, area, [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; });
 }

@@ -23,22 +23,6 @@ QPoint colourButton(int i) {
 // The prompt field inside a prompter window, away from its edges.
 const QRect kField(30, 60, 500, 400);
 
-// Where the ink of an area lies across it, 0 (left edge) to 1 (right edge):
-// the mean column of the pixels other than the area's background colour.
-double inkAcross(const QImage& shot, const QRect& area) {
-    const QRect r = area.intersected(shot.rect());
-    const QRgb background = backgroundColour(shot, r, 1);
-    double sum = 0;
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((shot.pixel(x, y) & 0xFFFFFF) != background) {
-                sum += x - r.left();
-                ++n;
-            }
-    return n ? sum / n / r.width() : -1;
-}
-
 class IdleSettings : public E2ETest {
 protected:
     // Two monitors of 1280x1024 side by side: a prompter turned on for
@@ -72,15 +56,6 @@ protected:
                      {"ScreenMode" + d, "1"}};
         }
         writePrefs(keys);
-    }
-
-    bool waitGone(const QString& name, int ms = 5000) const {
-        for (int waited = 0; waited < ms; waited += 100) {
-            if (xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"}).trimmed().isEmpty())
-                return true;
-            pause(100);
-        }
-        return false;
     }
 
     // The prompter window on monitor 2, once it is up.
