@@ -104,7 +104,8 @@ void myscroll::showStillNow() {
     ScrollHost& host = ScrollHost::instance();
     takeFieldSize(host);
     // A planner of its own: the one of the run that ended is gone with its
-    // loop, and the other buffer holds no script that follows this one.
+    // loop. A fresh one shows the picture on air alone, since with no run
+    // going nothing follows it onto the field.
     ScrollPlanner planner;
     m_shown = View{};
     showStill(host, planner);
