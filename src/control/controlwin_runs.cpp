@@ -5,7 +5,6 @@
 #include "app/globals.h"
 #include "control/runshow.h"
 #include "platform/dialogs.h"
-#include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
 #include "widgets/formcontrols.h"
 #include "widgets/label.h"
@@ -13,22 +12,11 @@
 
 namespace {
 
-// The scroll thread is left to see mygoing cleared at its next check; the
-// picture on screen stays where it stopped.
-void stopRun(Controlwin& w, BevelButton& pressed) {
-    Globals::myrunning = false;
-    Globals::mygoing = false;
-    pressed.setText(Globals::getname(QStringLiteral("Start Prompting")));
-    w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
-    w.Statustext->setTextColor(control::kStoppedRed);
-    pausesign::showWhilePaused();
-}
-
 void toggleRun(Controlwin& w, BevelButton& pressed) {
     // Under the brief raise of a window switch the run is not moving: the
     // press starts it.
     if (Globals::myrunning && !Globals::myrunning.raisedBriefly()) {
-        stopRun(w, pressed);
+        control::stopRun(w, pressed);
         return;
     }
     Globals::myrunning = true;

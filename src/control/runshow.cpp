@@ -4,6 +4,7 @@
 #include "app/systemtype.h"
 #include "control/controlwin.h"
 #include "platform/coop.h"
+#include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
@@ -26,6 +27,28 @@ void showStopped(Controlwin& w, const QString& state) {
     w.runlistbt->setText(Globals::getname(QStringLiteral("Start Prompting")));
     w.Statustext->setText(Globals::getname(state));
     w.Statustext->setTextColor(kStoppedRed);
+}
+
+void stopRun(Controlwin& w, BevelButton& pressed) {
+    // The scroll thread is left to see mygoing cleared at its next check.
+    Globals::myrunning = false;
+    Globals::mygoing = false;
+    pressed.setText(Globals::getname(QStringLiteral("Start Prompting")));
+    w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
+    w.Statustext->setTextColor(kStoppedRed);
+    pausesign::showWhilePaused();
+}
+
+void showCalibrationEnded(Controlwin& w) {
+    stopRun(w, *w.runlistbt);
+    w.runlistbt2->setText(Globals::getname(QStringLiteral("Start Prompting")));
+    // The test picture replaced the script that was on air: nothing names
+    // it as showing any more, and its row counts as played, as a row does
+    // once a run has gone past it.
+    showControlName(w, QString(), true);
+    showPrompterName(QString(), QString());
+    if (const int onAir = findOnAir(*w.rundownlist, false); onAir >= 0)
+        w.rundownlist->setCell(onAir, 0, kPlayed);
 }
 
 FolderItem rowFile(const ListBox& list, int row) {

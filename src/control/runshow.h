@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class BevelButton;
 class Controlwin;
 class ListBox;
 
@@ -23,6 +24,14 @@ constexpr Color kStoppedRed = 0xFF0000;
 void showRunning(Controlwin& w);
 // "Start Prompting" and `state` in red, both through their display names.
 void showStopped(Controlwin& w, const QString& state);
+
+// The Stop button's stop: nothing scrolls any more, the pressed run button
+// reads "Start Prompting" and the status "Paused"; the picture on screen
+// stays where it stopped.
+void stopRun(Controlwin& w, BevelButton& pressed);
+// The end of a calibration run: stopped as by the Stop button on both
+// pages, and nothing names the script its test picture replaced.
+void showCalibrationEnded(Controlwin& w);
 
 // The script file of an order row: column 2 (its folder, ending with the
 // separator) followed by column 1. "" when the row names no folder, so a

@@ -67,6 +67,13 @@ void fieldTooShort() {
     platform::Dialogs::instance().ask(dialog);
 }
 
+// The test picture has replaced the script on air and nothing scrolls any
+// more: the windows above must not go on showing a run of that script.
+void showRunStopped() {
+    if (prompter::hooks().calibrationEnded)
+        prompter::hooks().calibrationEnded();
+}
+
 } // namespace
 
 bool endpass() {
@@ -80,11 +87,13 @@ bool endpass() {
         amcalibrating = false;
         if (prompter::hooks().buildspeedtable)
             prompter::hooks().buildspeedtable(calibrationdelay);
+        showRunStopped();
         platform::Dialogs::instance().messageBox(QStringLiteral("Calibration Finished."));
         return false;
     }
     if (d.outcome == Outcome::GaveUp || d.outcome == Outcome::FieldTooShort) {
         amcalibrating = false;
+        showRunStopped();
         if (d.outcome == Outcome::GaveUp)
             giveUp();
         else

@@ -100,6 +100,17 @@ void myscroll::showStill(ScrollHost& host, ScrollPlanner& planner) {
         drawReadBar(host, plan.barValue);
 }
 
+void myscroll::showStillNow() {
+    ScrollHost& host = ScrollHost::instance();
+    takeFieldSize(host);
+    // A planner of its own: the one of the run that ended is gone with its
+    // loop. A fresh one shows the picture on air alone, since with no run
+    // going nothing follows it onto the field.
+    ScrollPlanner planner;
+    m_shown = View{};
+    showStill(host, planner);
+}
+
 void myscroll::loop(ScrollHost& host) {
     ScrollPlanner planner;
     auto& clock = platform::Clock::instance();

@@ -27,6 +27,10 @@ public:
     // New settings changed the main prompt field's size: the strips take
     // it from the next cycle on, as at the start of a run.
     void takeFieldSize() { m_takeFieldSize = true; }
+    // With no run going nothing else draws the prompt fields: the picture on
+    // air is drawn once where it stands, as new settings (colours, mirror,
+    // field size) now show it.
+    void showStillNow();
 
 protected:
     std::int32_t myy = 0; // strip height: the main prompt field's height when the run started

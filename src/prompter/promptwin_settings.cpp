@@ -64,5 +64,9 @@ void PromptWin::applysettings() {
         redrawHeader(*Promptwin3::instance());
     }
     renderBuffersAgain(field.size());
+    // A run's scroll thread draws the fields in the new settings itself;
+    // with none going the fields would keep the old colours and mirror.
+    if (!Globals::mygoing && Globals::newscroll)
+        Globals::newscroll->showStillNow();
     pausesign::showWhilePaused();
 }

@@ -267,6 +267,16 @@ QString E2ETest::window(const QString& name, int ms) const {
     }
 }
 
+bool E2ETest::waitGone(const QString& name, int ms) const {
+    QDeadlineTimer deadline(ms);
+    while (!xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"}).trimmed().isEmpty()) {
+        if (deadline.hasExpired())
+            return false;
+        pause(100);
+    }
+    return true;
+}
+
 QStringList E2ETest::programWindows() const {
     if (m_program.state() == QProcess::NotRunning)
         return {};
@@ -413,4 +423,28 @@ double inkedColumns(const QImage& shot, const QRect& area) {
                 break;
             }
     return double(inked) / r.width();
+}
+
+double inkAcross(const QImage& shot, const QRect& area) {
+    const QRect r = area.intersected(shot.rect());
+    const QRgb background = backgroundColour(shot, r, 1);
+    double sum = 0;
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != background) {
+                sum += x - r.left();
+                ++n;
+            }
+    return n ? sum / n / r.width() : -1;
+}
+
+int greenPixels(const QImage& shot, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            n += qGreen(p) > 200 && qRed(p) < 80 && qBlue(p) < 80 ? 1 : 0;
+        }
+    return n;
 }

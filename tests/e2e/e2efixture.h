@@ -66,6 +66,9 @@ protected:
     QString xdotool(const QStringList& args) const;
     // The first visible window whose whole name matches; "" when none appears in time.
     QString window(const QString& name, int ms = 10000) const;
+    // Waits until no visible window has that whole name; false when one
+    // still has after `ms`.
+    bool waitGone(const QString& name, int ms = 5000) const;
     // Every visible window of the program, top-level or not, as xdotool
     // lists them.
     QStringList programWindows() const;
@@ -118,3 +121,11 @@ QRgb backgroundColour(const QImage& shot, const QRect& area, int step);
 // colour: long lines of wide letters fill most columns, single narrow letters
 // at the left margin very few.
 double inkedColumns(const QImage& shot, const QRect& area);
+
+// Where the ink of an area lies across it, 0 (left edge) to 1 (right edge):
+// the mean column of the pixels other than the area's background colour;
+// -1 when it holds none. A mirrored line of text moves it to the other side.
+double inkAcross(const QImage& shot, const QRect& area);
+
+// Pixels in the bright green of a "Running" status.
+int greenPixels(const QImage& shot, const QRect& area);

@@ -41,16 +41,6 @@ bool enabled(const QImage& shot, const QRect& button) {
     return blackPixels(shot, button) > 20;
 }
 
-int greenPixels(const QImage& shot, const QRect& area) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb p = shot.pixel(x, y);
-            n += qGreen(p) > 200 && qRed(p) < 80 && qBlue(p) < 80 ? 1 : 0;
-        }
-    return n;
-}
-
 // Rows from the first to the last that hold light pixels.
 int lightHeight(const QImage& image, const QRect& area) {
     int top = -1, bottom = -1;

@@ -183,15 +183,6 @@ protected:
         focus(prefs);
         pause(400);
     }
-
-    bool waitGone(const QString& name, int ms = 5000) {
-        for (int waited = 0; waited < ms; waited += 100) {
-            if (xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"}).trimmed().isEmpty())
-                return true;
-            pause(100);
-        }
-        return false;
-    }
 };
 
 TEST_F(Preferences, CtrlCommaOpensTheWindowWithFourReadableTabs) {
@@ -296,22 +287,6 @@ TEST_F(Preferences, NewFontSizeShowsOnTheNextScript) {
     EXPECT_GT(before, 18);
     EXPECT_LT(before, 40);
     EXPECT_GT(after, 2 * before);
-}
-
-// Where the ink of an area lies across it, 0 (left edge) to 1 (right edge):
-// the mean column of the pixels other than the area's background colour.
-double inkAcross(const QImage& shot, const QRect& area) {
-    const QRect r = area.intersected(shot.rect());
-    const QRgb background = backgroundColour(shot, r, 1);
-    double sum = 0;
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((shot.pixel(x, y) & 0xFFFFFF) != background) {
-                sum += x - r.left();
-                ++n;
-            }
-    return n ? sum / n / r.width() : -1;
 }
 
 // OK with the first monitor's mirror and colours toggled: the clock, the

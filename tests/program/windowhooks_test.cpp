@@ -6,7 +6,11 @@
 #include "control/windowscrollhost.h"
 #include "program/windowhooks.h"
 #include "prompterfixture.h"
+#include "widgets/formcontrols.h"
 #include "widgets/label.h"
+#include "widgets/listbox.h"
+
+#include <QTextEdit>
 
 #include <QtTest/QTest>
 
@@ -40,6 +44,44 @@ TEST_F(WindowHooks, CalibrationFillsTheSpeedListsAndTheThreadRunsOverTheWindows)
     prompter::hooks().buildspeedtable(218);
     EXPECT_EQ(Globals::mydelays, "0,436,218,109,0,0,0,0,0,0,0");
     EXPECT_EQ(&prompter::hooks().windowHost(), &scroll::windowScrollHost());
+}
+
+// A calibration started during a run replaced the script on air with its
+// test picture; at its end nothing may claim that script is still showing.
+TEST_F(WindowHooks, TheEndOfACalibrationShowsTheRunStoppedAndNamesNoScript) {
+    Controlwin& w = *Controlwin::instance();
+    for (const char* name : {"01 Open", "02 Weather", "03 Sport"})
+        w.rundownlist->AddRow({QString(), QString::fromLatin1(name), QStringLiteral("/scripts/")});
+    w.rundownlist->setCell(0, 0, QStringLiteral("-"));
+    w.rundownlist->setCell(1, 0, QStringLiteral("\u2022"));
+    w.runlistbt->setText(QStringLiteral("Stop Prompting"));
+    w.runlistbt2->setText(QStringLiteral("Stop Prompting"));
+    w.Statustext->setText(QStringLiteral("Running"));
+    w.curfile_dis->setPlainText(QStringLiteral("02 Weather"));
+    mynamecanvas& header = *PromptWin::instance()->curfile_dis;
+    header.update(QStringLiteral("02 Weather"), QString());
+    const QImage named = header.namepict;
+    PromptWin::instance()->PauseCanvas->setVisible(true);
+    // As the calibration's end leaves the run state.
+    Globals::mygoing = false;
+    Globals::myrunning = false;
+
+    prompter::hooks().calibrationEnded();
+
+    EXPECT_EQ(w.runlistbt->text(), "Start Prompting");
+    EXPECT_EQ(w.runlistbt2->text(), "Start Prompting");
+    EXPECT_EQ(w.Statustext->text(), "Paused");
+    EXPECT_EQ(w.Statustext->TextColor(), 0xFF0000u);
+    EXPECT_TRUE(PromptWin::instance()->PauseCanvas->isHidden()) << "no run is paused";
+    EXPECT_EQ(w.curfile_dis->toPlainText(), "");
+    EXPECT_NE(header.namepict, named);
+    const QImage shown = header.namepict;
+    header.update(QString(), QString());
+    EXPECT_EQ(header.namepict, shown) << "the header names a script";
+    EXPECT_EQ(w.rundownlist->Cell(0, 0), "-");
+    EXPECT_EQ(w.rundownlist->Cell(1, 0), "-") << "the row is still marked on air";
+    EXPECT_EQ(w.rundownlist->Cell(2, 0), "");
+    EXPECT_FALSE(Globals::mygoing || Globals::myrunning);
 }
 
 } // namespace

@@ -2,9 +2,36 @@
 // canvases are drawn again as their mode and mirror ask, and the script on
 // air is laid out again for a field or colours that changed.
 #include "prompter/bufferrender.h"
+#include "prompter/myscroll.h"
+#include "prompter/scrollhost.h"
 #include "prompterfixture.h"
 
 namespace {
+
+// The main window's field, as the scroll thread draws it: which picture
+// went on it, from which row, and how often it was brought to the screen.
+class FieldHost : public scroll::ScrollHost {
+public:
+    bool mirror = false;
+    qint64 picture = 0;
+    scroll::RowCopy copy;
+    int presents = 0;
+    QSize fieldSize() override { return PromptWin::instance()->Canvas1->size(); }
+    bool fieldVisible(int i) override { return i == 0; }
+    void showStrip(int, const script::ScriptPicture& p, const scroll::RowCopy& c, int, Color) override {
+        picture = p.cacheKey();
+        copy = c;
+    }
+    bool mirrored(int) override { return mirror; }
+    void presentField(int) override { ++presents; }
+    std::int64_t refreshPeriodMicros() override { return 16667; }
+    QImage* readBar(int) override { return nullptr; }
+    void setBarLabel(int, const QString&) override {}
+    void presentBar(int) override {}
+    void logit(const QString&) override {}
+    void gonextscript() override {}
+    void gonextnrsscript() override {}
+};
 
 class ApplySettings : public PrompterTest {
 protected:
@@ -49,6 +76,37 @@ TEST_F(ApplySettings, TheScriptOnAirTakesTheColoursOfTheWindowsMode) {
     EXPECT_EQ(Globals::mybackcolor, 0xFFFFFFu);
     const QImage picture = Globals::myframe[0].toImage();
     EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() - 1) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// A run that has ended leaves its last picture on the field, and no scroll
+// thread draws it again: the new colours and mirror are drawn at once. A
+// run going draws them itself.
+TEST_F(ApplySettings, WithNoRunGoingTheFieldShowsTheNewColoursAndMirrorAtOnce) {
+    FieldHost host;
+    scroll::ScrollHost::install(&host);
+    Globals::newscroll = std::make_shared<myscroll>(); // a run went before
+    Globals::curpos = 120;
+    PromptWin* w = PromptWin::instance();
+
+    Globals::mygoing = true;
+    w->mymode = 1;
+    w->applysettings();
+    EXPECT_EQ(host.presents, 0) << "a run going draws its own field";
+
+    Globals::mygoing = false;
+    w->mymode = 0;
+    host.mirror = true;
+    w->applysettings();
+    EXPECT_EQ(host.presents, 1);
+    EXPECT_EQ(host.picture, Globals::myflipframe[0].cacheKey())
+        << "not the mirrored script in its new colours";
+    const QImage shown = Globals::myflipframe[0].toImage();
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(host.copy.srcY, Globals::curpos) << "not where the run stopped";
+    EXPECT_EQ(host.copy.rows, w->Canvas1->height());
+
+    Globals::newscroll.reset();
+    scroll::ScrollHost::install(nullptr);
 }
 
 TEST_F(ApplySettings, HeaderCanvasesAreDrawnAgainAsTheirMirrorAsks) {

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "prompter/calibration.h"
+#include "prompter/prompterhooks.h"
 #include "prompter/scrollhost.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,11 @@ protected:
         Globals::promptmove = 1;
         Globals::mymoves = QStringLiteral("1,2,3");
         Globals::mydelays = QStringLiteral("9,9,9");
+        wiredHooks = prompter::hooks();
+        prompter::hooks().calibrationEnded = [this] { ++runStopped; };
     }
     void TearDown() override {
+        prompter::hooks() = wiredHooks;
         scroll::ScrollHost::install(nullptr);
         platform::Dialogs::install(nullptr);
         platform::Clock::install(nullptr);
@@ -61,6 +65,8 @@ protected:
     platform::FakeClock clock;
     platform::ScriptedDialogs dialogs;
     LogHost host;
+    prompter::Hooks wiredHooks;
+    int runStopped = 0; // how often the windows above were told the run stopped
 };
 
 } // namespace
@@ -80,6 +86,7 @@ TEST_F(Calibration, SearchConvergesOnTheNineSecondDelay) {
         EXPECT_TRUE(Globals::mygoing && Globals::myrunning);
         EXPECT_EQ(Globals::curpos, 0);
         EXPECT_EQ(Globals::promptmove, 1);
+        EXPECT_EQ(runStopped, 0) << "a further pass keeps the run going";
     }
     EXPECT_EQ(host.log.first(), QStringLiteral("Calibration Time 5 Trying Calibration Delay 500"));
 
@@ -88,6 +95,7 @@ TEST_F(Calibration, SearchConvergesOnTheNineSecondDelay) {
     EXPECT_EQ(Globals::mydelays, QStringLiteral("0,436,218,109,0,0,0,0,0,0,0"));
     EXPECT_EQ(Globals::mymoves, QStringLiteral("0,1,1,1,1,2,3,4,5,6,7"));
     EXPECT_EQ(dialogs.messages, std::vector<QString>{QStringLiteral("Calibration Finished.")});
+    EXPECT_EQ(runStopped, 1);
 }
 
 TEST_F(Calibration, FirstPassOfTenSecondsGivesUpAndKeepsTheTable) {
@@ -98,6 +106,7 @@ TEST_F(Calibration, FirstPassOfTenSecondsGivesUpAndKeepsTheTable) {
     EXPECT_TRUE(dialogs.asked[0].explanation.contains(QLatin1Char('\n')));
     EXPECT_EQ(Globals::mydelays, QStringLiteral("9,9,9"));
     EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(runStopped, 1);
 }
 
 // A field too short to time is no slow machine: the give-up says so.
@@ -111,6 +120,7 @@ TEST_F(Calibration, AFieldTooShortToTimeSaysSoAndKeepsTheTable) {
     EXPECT_TRUE(dialogs.asked[0].message.contains(QStringLiteral("too short to time")));
     EXPECT_FALSE(dialogs.asked[0].explanation.contains(QStringLiteral("resolution")));
     EXPECT_EQ(Globals::mydelays, QStringLiteral("9,9,9"));
+    EXPECT_EQ(runStopped, 1);
 }
 
 TEST(CalibrationSearch, Decisions) {
