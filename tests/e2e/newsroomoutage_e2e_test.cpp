@@ -65,19 +65,29 @@ protected:
         pause(500);
     }
 
-    QString state(const QString& item) const {
-        return db.query("select ifnull(RDIState,'NULL') from rundownitems_t where RDItemID='" + item + "'")
-            .trimmed();
+    // The item's state in the database, "NULL" for none.
+    QString itemState(const QString& item) const {
+        const QString select =
+            QStringLiteral("select ifnull(RDIState,'NULL') from rundownitems_t where RDItemID='%1'");
+        return db.query(select.arg(item)).trimmed();
     }
 
-    bool waitForLogHolding(const QString& text, int ms = 20000) const {
-        for (int waited = 0; waited < ms; waited += 100) {
-            for (const QString& line : logLines())
-                if (line.contains(text))
-                    return true;
+    // Whether some log line holds the text (its tail is the server's message).
+    bool logged(const QString& text) const {
+        const QStringList lines = logLines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const QString& line) { return line.contains(text); });
+    }
+
+    static bool waitUntil(const std::function<bool()>& done, int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done()) {
+            if (waited.elapsed() > ms)
+                return false;
             pause(100);
         }
-        return false;
+        return true;
     }
 
     // Another session takes the items table's write lock and holds it for
@@ -87,15 +97,9 @@ protected:
             db.sql(QStringLiteral("LOCK TABLES rundownitems_t WRITE; SELECT SLEEP(%1); UNLOCK TABLES;")
                        .arg(seconds));
         });
-        for (int waited = 0; waited < 10000; waited += 100) {
-            if (db.query(
-                      "select count(*) from information_schema.processlist where info like 'SELECT SLEEP%'")
-                    .trimmed()
-                    .toInt() > 0)
-                return true;
-            pause(100);
-        }
-        return false;
+        const QString sleeping = QStringLiteral(
+            "select count(*) from information_schema.processlist where info like 'SELECT SLEEP%'");
+        return waitUntil([&] { return db.query(sleeping).trimmed().toInt() > 0; }, 10000);
     }
 
     // The program's application-event socket, as the program finds it.
@@ -169,10 +173,10 @@ protected:
         return answers;
     }
 
-    QList<QByteArray> received(int count) {
-        server.waitForLines(count, 15000);
-        pause(200);
-        return server.lines();
+    // The first line the relay server got from the program.
+    QByteArray firstLineSent() {
+        server.waitForLines(1, 15000);
+        return server.lines().value(0);
     }
 
     // Rows of text in the rundown grid, as bands of dark pixels.
@@ -205,16 +209,16 @@ TEST_F(NewsroomOutageE2E, ALongTableLockHoldsTheProgramOnceAndTheLoadFollowsItsE
               << answers.unanswered << " unanswered, the longest answer " << answers.longest << " ms\n";
     EXPECT_LE(answers.late, 2);
     EXPECT_EQ(answers.unanswered, 0);
-    EXPECT_TRUE(waitForLogHolding("Error loading rundown 101: "));
+    EXPECT_TRUE(waitUntil([this] { return logged("Error loading rundown 101: "); }, 20000));
 
     // The lock is gone: the load came by itself (GoItem finds its item in
     // the grid) and a skip reaches the database.
     background.back().join();
     const int runs = logCount("Starting Thread Run");
     server.send("SYSTEM\tStudio1\tGoItem\t101\t1003\nRUNDOWN\t101\tUPDATE\tL-2\tRDIState\tSKIP\n");
-    EXPECT_EQ(received(1).value(0), QByteArray("RUNDOWN\t101\tSTATE\tL-1\tSKIP"));
+    EXPECT_EQ(firstLineSent(), QByteArray("RUNDOWN\t101\tSTATE\tL-1\tSKIP"));
     EXPECT_TRUE(waitForLog("Starting Thread Run", runs + 1));
-    EXPECT_EQ(state("L-1"), QStringLiteral("SKIP"));
+    EXPECT_EQ(itemState("L-1"), QStringLiteral("SKIP"));
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
@@ -236,7 +240,7 @@ TEST_F(NewsroomOutageE2E, AFrozenServerLeavesTheGridAndTheLoopingRunAsTheyWere) 
     db.pause();
     pause(6000);
     server.send("SYSTEM\tStudio1\tLoadRundown\t100\t10\t11\n");
-    EXPECT_TRUE(waitForLogHolding("Error loading rundown 100: "));
+    EXPECT_TRUE(waitUntil([this] { return logged("Error loading rundown 100: "); }, 20000));
     const int handOffs = logCount("Go to next script file");
     // Half a minute of the frozen server: the run goes on over the grid's
     // rows, which stay.
@@ -256,8 +260,8 @@ TEST_F(NewsroomOutageE2E, AFrozenServerLeavesTheGridAndTheLoopingRunAsTheyWere) 
     EXPECT_GE(gridRows(), rowsBefore - 1);
     EXPECT_EQ(logCount("End Tread"), 0);
     server.send("SYSTEM\tStudio1\tGoItem\t100\t1003\nRUNDOWN\t100\tUPDATE\tI-106\tRDIState\tSKIP\n");
-    EXPECT_EQ(received(1).value(0), QByteArray("RUNDOWN\t100\tSTATE\tI-105\tSKIP"));
-    EXPECT_EQ(state("I-105"), QStringLiteral("SKIP"));
+    EXPECT_EQ(firstLineSent(), QByteArray("RUNDOWN\t100\tSTATE\tI-105\tSKIP"));
+    EXPECT_EQ(itemState("I-105"), QStringLiteral("SKIP"));
     keepShot(screenshot(), "newsroomoutage-thawed");
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
