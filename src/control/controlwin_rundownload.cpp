@@ -12,8 +12,7 @@
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
 
-#include <QTimer>
-#include <utility>
+#include <QPointer>
 
 namespace {
 
@@ -21,24 +20,21 @@ bool same(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// A load that failed because the database could not be reached is tried
-// again a little later, in the background, instead of leaving the grid
-// empty: a server that restarts, or a lock that held the statement past its
-// time-out, then delays the load without holding the operator for longer
-// than one statement. Any newer load ends the wait.
-constexpr int kLoadRetryMillis = 1500;
-constexpr int kLoadRetries = 40;
+// A load that failed because the database could not be reached leaves the
+// grid, and the run going through it, as they were, and is tried again once
+// the server is seen answering, however long that takes: a server that
+// restarts, freezes or sits behind a table lock then delays the load, and
+// the run on air goes on meanwhile. Any newer load ends the wait.
 int loadGeneration = 0;
-int retryingAttempt = 0;
 
-void retryLoadLater(Controlwin& w, int generation, const QString& id, int attempt) {
-    QTimer::singleShot(kLoadRetryMillis, &w, [&w, generation, id, attempt] {
-        if (generation != loadGeneration || w.myrdparentid != id || !Globals::isdbconnected)
+void retryLoadWhenAnswering(Controlwin& w, int generation, const QString& id) {
+    QPointer<Controlwin> window(&w);
+    newsroom::database().retryWhenAnswering([window, generation, id] {
+        if (!window || generation != loadGeneration || window->myrdparentid != id || !Globals::isdbconnected)
             return;
         reportingFailures([&] {
-            retryingAttempt = attempt;
-            w.refreshrd();
-            w.getroles();
+            window->refreshrd();
+            window->getroles();
         });
     });
 }
@@ -48,24 +44,27 @@ void retryLoadLater(Controlwin& w, int generation, const QString& id, int attemp
 void Controlwin::refreshrd() {
     if (!Globals::isdbconnected)
         return;
-    const int attempt = std::exchange(retryingAttempt, 0) + 1;
     const int generation = ++loadGeneration;
-    rundown->setRows(0);
+    // The grid keeps its rows until the new ones are in hand: the run on
+    // air goes through them.
     std::shared_ptr<DatabaseCursor> set = newsroom::selectRundownItems(newsroom::database(), myrdparentid);
-    const QString failure = set ? QString() : newsroom::database().ErrorMessage();
-    const bool unreachable = !set && newsroom::database().ConnectionLost();
-    // The flag belongs to the rundown being loaded: a BREAK row labels the
-    // pages while the rows come in, and must not use the previous rundown's.
-    refreshautopage();
     if (!set) {
+        // An unchanged grid alone would not tell the operator why.
+        platform::systemLog(QStringLiteral("Error loading rundown ") + myrdparentid + QStringLiteral(": ") +
+                            newsroom::database().ErrorMessage());
+        if (newsroom::database().ConnectionLost()) {
+            retryLoadWhenAnswering(*this, generation, myrdparentid);
+            return;
+        }
+        // The server answered, with no rows to show.
         rundown->setRows(0);
         rundown->setLockDrawing(false);
-        // An empty grid alone would not tell the operator why.
-        platform::systemLog(QStringLiteral("Error loading rundown ") + myrdparentid + QStringLiteral(": ") +
-                            failure);
-        if (unreachable && attempt <= kLoadRetries)
-            retryLoadLater(*this, generation, myrdparentid, attempt);
+        refreshautopage();
     } else {
+        rundown->setRows(0);
+        // The flag belongs to the rundown being loaded: a BREAK row labels the
+        // pages while the rows come in, and must not use the previous rundown's.
+        refreshautopage();
         struct Unlock {
             CGridSort& grid;
             ~Unlock() { grid.setLockDrawing(false); }

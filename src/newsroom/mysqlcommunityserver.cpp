@@ -2,11 +2,13 @@
 
 #include "platform/systemlog.h"
 
+#include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -50,7 +52,7 @@ bool MySQLCommunityServer::open() {
     db.setDatabaseName(DatabaseName);
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
                                         "MYSQL_OPT_WRITE_TIMEOUT=%2")
-                             .arg(kConnectTimeoutSeconds)
+                             .arg(std::max(1, ConnectTimeoutSeconds))
                              .arg(std::max(1, ReadTimeoutSeconds)));
     if (!db.open()) {
         refuse(db.lastError().text());
@@ -81,6 +83,9 @@ bool MySQLCommunityServer::Connect() {
 
 void MySQLCommunityServer::Close() {
     m_wanted = false;
+    m_retry = nullptr;
+    if (m_watch)
+        m_watch->stop();
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::database(m_connectionName, false).close();
 }
@@ -110,6 +115,55 @@ void MySQLCommunityServer::markLost(const QString& message, bool waited) {
     // at once instead of each waiting for a connect.
     m_backoffMillis = waited ? kFirstBackoffMillis : 0;
     m_sinceAttempt.start();
+    if (waited)
+        stopWaiting();
+}
+
+void MySQLCommunityServer::stopWaiting() {
+    if (!OneWaitPerOutage)
+        return;
+    m_notAnswering = true;
+    watchForAnswer();
+}
+
+void MySQLCommunityServer::retryWhenAnswering(std::function<void()> retry) {
+    if (!m_wanted)
+        return;
+    m_retry = std::move(retry);
+    watchForAnswer();
+}
+
+void MySQLCommunityServer::watchForAnswer() {
+    if (!m_mailbox)
+        m_mailbox = std::make_unique<QObject>();
+    if (!m_watch)
+        m_watch = std::make_unique<AnswerWatch>();
+    if (m_watch->watching())
+        return;
+    QObject* mailbox = m_mailbox.get();
+    const AnswerWatch::Login login{Host, Port, UserName, Password, DatabaseName, WatchSessionStatement};
+    // Runs on the watch's thread; the news is read on this connection's.
+    m_watch->start(login, m_probe, [this, mailbox] {
+        QMetaObject::invokeMethod(
+            mailbox, [this] { seenAnswering(); }, Qt::QueuedConnection);
+    });
+}
+
+void MySQLCommunityServer::seenAnswering() {
+    // Closed since, or a newer watch is under way: that one will tell.
+    if (!m_wanted || !m_watch || !m_watch->answered())
+        return;
+    m_watch->stop();
+    m_notAnswering = false;
+    m_backoffMillis = 0;
+    if (std::function<void()> retry = std::exchange(m_retry, nullptr))
+        retry();
+}
+
+bool MySQLCommunityServer::refuseWhileDown() {
+    const QString waiting = QStringLiteral("Not connected: ");
+    refuse(m_error.startsWith(waiting) ? m_error : waiting + m_error);
+    return false;
 }
 
 // Opens the link again when the back-off allows; one attempt, bounded by the
@@ -117,11 +171,8 @@ void MySQLCommunityServer::markLost(const QString& message, bool waited) {
 // and longer, up to a few seconds, so a server that hangs does not hold every
 // statement; one that refused at once is asked again soon.
 bool MySQLCommunityServer::reopen() {
-    if (m_sinceAttempt.isValid() && m_sinceAttempt.elapsed() < m_backoffMillis) {
-        const QString waiting = QStringLiteral("Not connected: ");
-        refuse(m_error.startsWith(waiting) ? m_error : waiting + m_error);
-        return false;
-    }
+    if (m_sinceAttempt.isValid() && m_sinceAttempt.elapsed() < m_backoffMillis)
+        return refuseWhileDown();
     QElapsedTimer took;
     took.start();
     const bool opened = open();
@@ -132,7 +183,8 @@ bool MySQLCommunityServer::reopen() {
         return true;
     }
     m_linkDown = true;
-    if (took.elapsed() >= kQuickFailureMillis)
+    const bool waited = took.elapsed() >= kQuickFailureMillis;
+    if (waited)
         m_backoffMillis = std::clamp(m_backoffMillis * 2, kFirstBackoffMillis, kLongestBackoffMillis);
     else
         m_backoffMillis = kRefusedBackoffMillis;
@@ -140,6 +192,8 @@ bool MySQLCommunityServer::reopen() {
         platform::systemLog(QStringLiteral("Newsroom database reconnect failed: ") + m_error);
         m_outageLogged = true;
     }
+    if (waited)
+        stopWaiting();
     return false;
 }
 
@@ -149,6 +203,13 @@ bool MySQLCommunityServer::ensureOpen() {
     if (!m_wanted) {
         refuse(QStringLiteral("Not connected"));
         return false;
+    }
+    if (m_notAnswering) {
+        // The watch's news may still be on its way; its answer counts now.
+        if (!m_watch || !m_watch->answered())
+            return refuseWhileDown();
+        m_notAnswering = false;
+        m_backoffMillis = 0;
     }
     return reopen();
 }
@@ -189,7 +250,8 @@ bool MySQLCommunityServer::attempt(const QString& statement, const QVariantList&
 }
 
 bool MySQLCommunityServer::run(const QString& statement, const QVariantList& values, QSqlRecord* shape,
-                               std::vector<QSqlRecord>* rows, Repeat repeat) {
+                               std::vector<QSqlRecord>* rows, Repeat repeat, const SqlStatement& probe) {
+    m_probe = probe;
     if (!ensureOpen())
         return false;
     QElapsedTimer took;
@@ -207,15 +269,16 @@ bool MySQLCommunityServer::run(const QString& statement, const QVariantList& val
     return attempt(statement, values, shape, rows);
 }
 
-void MySQLCommunityServer::SQLExecute(const QString& statement, const QVariantList& values, Repeat repeat) {
-    run(statement, values, nullptr, nullptr, repeat);
+void MySQLCommunityServer::SQLExecute(const QString& statement, const QVariantList& values, Repeat repeat,
+                                      const SqlStatement& probe) {
+    run(statement, values, nullptr, nullptr, repeat, probe);
 }
 
 std::shared_ptr<DatabaseCursor> MySQLCommunityServer::SQLSelectCursor(const QString& statement,
                                                                       const QVariantList& values) {
     QSqlRecord shape;
     std::vector<QSqlRecord> rows;
-    if (!run(statement, values, &shape, &rows, Repeat::Safe))
+    if (!run(statement, values, &shape, &rows, Repeat::Safe, {statement, values}))
         return nullptr;
     return std::make_shared<DatabaseCursor>(std::move(shape), std::move(rows));
 }
@@ -223,7 +286,7 @@ std::shared_ptr<DatabaseCursor> MySQLCommunityServer::SQLSelectCursor(const QStr
 std::optional<std::vector<QSqlRecord>> MySQLCommunityServer::SQLSelect(const QString& statement,
                                                                        const QVariantList& values) {
     std::vector<QSqlRecord> rows;
-    if (!run(statement, values, nullptr, &rows, Repeat::Safe))
+    if (!run(statement, values, nullptr, &rows, Repeat::Safe, {statement, values}))
         return std::nullopt;
     return rows;
 }

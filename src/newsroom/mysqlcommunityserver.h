@@ -9,16 +9,25 @@
 // read time-out) is opened again by the next statement, no sooner than a
 // back-off allows after a failed attempt; a statement that is safe to repeat
 // and found the link dead at once is sent a second time on the new link.
+//
+// The GUI thread's link waits for the server at most once per outage: after
+// a statement has waited for its time-out, later statements fail at once,
+// as on a lost link, until a watch on a thread of its own has seen the
+// server answer the statement that went unanswered.
 
+#include "newsroom/answerwatch.h"
 #include "newsroom/databasecursor.h"
 
 #include <QElapsedTimer>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QObject;
 
 class MySQLCommunityServer {
 public:
@@ -36,8 +45,14 @@ public:
     // Seconds a connect, or one read or write of an answer, may take.
     static constexpr int kConnectTimeoutSeconds = 3;
     static constexpr int kReadTimeoutSeconds = 5;
-    // The read time-out this connection uses; set before Connect.
+    // The time-outs this connection uses; set before Connect.
+    int ConnectTimeoutSeconds = kConnectTimeoutSeconds;
     int ReadTimeoutSeconds = kReadTimeoutSeconds;
+    // After a statement waited for its time-out, no statement waits for the
+    // server again until it is seen answering (see above).
+    bool OneWaitPerOutage = false;
+    // Sent after every connect of the watch that looks for that answer.
+    QString WatchSessionStatement;
     // Sent after every connect, a reconnect included, so a new link talks
     // as the first one did; its outcome is ignored.
     QString SessionStatement;
@@ -70,7 +85,11 @@ public:
 
     // Runs a statement that returns no rows, the values bound in order to its
     // "?" placeholders. Error() tells whether it failed.
-    void SQLExecute(const QString& statement, const QVariantList& values = {}, Repeat repeat = Repeat::No);
+    // `probe` is what asks, after the statement went unanswered, whether the
+    // server answers again: a read that waits where the statement waited.
+    // Without one, a connect is asked for.
+    void SQLExecute(const QString& statement, const QVariantList& values = {}, Repeat repeat = Repeat::No,
+                    const SqlStatement& probe = {});
 
     // Runs a select with the values bound in order to its "?" placeholders.
     // The record set, or null when the statement fails (ErrorMessage() says why).
@@ -84,15 +103,27 @@ public:
     // refused before it was sent; the next select or execute clears it.
     void refuse(const QString& message);
 
+    // After a statement found the link lost: runs `retry` on this thread
+    // once the server is seen answering again, however long that takes.
+    // A later call replaces an earlier retry; Close drops it.
+    void retryWhenAnswering(std::function<void()> retry);
+    // A statement waited for its time-out and the server has not been seen
+    // answering since: statements fail at once.
+    bool NotAnswering() const { return m_notAnswering; }
+
 private:
     bool run(const QString& statement, const QVariantList& values, QSqlRecord* shape,
-             std::vector<QSqlRecord>* rows, Repeat repeat);
+             std::vector<QSqlRecord>* rows, Repeat repeat, const SqlStatement& probe);
     bool attempt(const QString& statement, const QVariantList& values, QSqlRecord* shape,
                  std::vector<QSqlRecord>* rows);
     bool open();
     bool ensureOpen();
     bool reopen();
+    bool refuseWhileDown();
     void markLost(const QString& message, bool waited);
+    void stopWaiting();
+    void watchForAnswer();
+    void seenAnswering();
 
     QString m_connectionName;
     QString m_error;
@@ -103,4 +134,13 @@ private:
     bool m_outageLogged = false;
     int m_backoffMillis = 0;
     QElapsedTimer m_sinceAttempt;
+    bool m_notAnswering = false;
+    // What the watch asks: the last statement sent or refused.
+    SqlStatement m_probe;
+    std::function<void()> m_retry;
+    // Lives on this connection's thread; the watch's news reaches the
+    // connection through its event queue. Declared before the watch, so the
+    // watch's thread has ended before it goes.
+    std::unique_ptr<QObject> m_mailbox;
+    std::unique_ptr<AnswerWatch> m_watch;
 };

@@ -23,6 +23,9 @@ bool openDatabase(const QString& host, int port, const QString& password) {
     db->DatabaseName = kDatabase;
     db->ReadTimeoutSeconds = kGuiReadTimeoutSeconds;
     useNewsroomCharacterSet(*db);
+    // The GUI thread waits on this link: a server that stops answering may
+    // hold it once, not at every statement until it answers again.
+    useOneWaitPerOutage(*db);
     Globals::nrs = db;
     return db->Connect();
 }

@@ -5,7 +5,7 @@
 //
 // The GUI thread waits on this link, so one answer may take no longer than
 // a connect may: a server that stops answering holds an operator action for
-// a few seconds at most.
+// a few seconds at most, and only once until it is seen answering again.
 
 #include <QString>
 

@@ -15,6 +15,11 @@ void setNewsroomCharacterSet(MySQLCommunityServer& db) {
     db.SQLExecute(db.SessionStatement);
 }
 
+void useOneWaitPerOutage(MySQLCommunityServer& db) {
+    db.OneWaitPerOutage = true;
+    db.WatchSessionStatement = QStringLiteral("SET SESSION lock_wait_timeout=1");
+}
+
 RecordSet selectDictionary(MySQLCommunityServer& db) {
     return db.SQLSelectCursor(QStringLiteral("select * from dictionary_t"));
 }
@@ -83,8 +88,10 @@ RecordSet selectRundownRoles(MySQLCommunityServer& db, const QString& rundownId)
 bool writeItemState(MySQLCommunityServer& db, const QString& itemId, const QString& state) {
     // The id goes in as the bytes the relay gave it, which a text value
     // could not carry (it reaches the server as UTF-8).
-    db.SQLExecute(QStringLiteral("update rundownitems_t set RDIState=?  where RDItemID=?"),
-                  {state, relayIdValue(itemId)}, MySQLCommunityServer::Repeat::Safe);
+    const QVariant id = relayIdValue(itemId);
+    db.SQLExecute(QStringLiteral("update rundownitems_t set RDIState=?  where RDItemID=?"), {state, id},
+                  MySQLCommunityServer::Repeat::Safe,
+                  {QStringLiteral("select RDIState from rundownitems_t where RDItemID=?"), {id}});
     return !db.Error();
 }
 

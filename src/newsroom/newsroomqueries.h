@@ -23,6 +23,11 @@ void setNewsroomCharacterSet(MySQLCommunityServer& db);
 // The same for a connection not opened yet: its connect sends it.
 void useNewsroomCharacterSet(MySQLCommunityServer& db);
 
+// The GUI thread's link waits for a silent server once per outage; the
+// watch that looks for its answer gives up on a table lock within a second
+// and asks again, so a long lock leaves no pile of waiting questions.
+void useOneWaitPerOutage(MySQLCommunityServer& db);
+
 // The display names and their help texts.
 RecordSet selectDictionary(MySQLCommunityServer& db);
 
@@ -48,7 +53,9 @@ RecordSet selectRundownRoles(MySQLCommunityServer& db, const QString& rundownId)
 // Writes an item's state: "SKIP", or one blank to clear it. The item id is
 // bound exactly as it is given. The same write twice leaves the same row,
 // so it is sent again once when the link was found lost. True when the
-// server took it.
+// server took it. Should it go unanswered, a read of the same row asks
+// whether the server answers again; the write itself is not sent behind
+// the operator's back.
 bool writeItemState(MySQLCommunityServer& db, const QString& itemId, const QString& state);
 // The same write as the operator reads it in an error report.
 QString itemStateStatementText(const QString& itemId, const QString& state);

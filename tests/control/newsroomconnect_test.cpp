@@ -100,7 +100,8 @@ TEST_F(Connect, WrongPasswordShowsTheErrorAndLeavesEverythingAsItWas) {
     EXPECT_TRUE(Globals::isdbconnected);
     EXPECT_EQ(win->rundown->Rows(), 7);
 
-    // A failed reconnect keeps the flag; later statements fail on their own.
+    // A failed reconnect keeps the flag; later statements fail on their own,
+    // and a load that cannot reach the server leaves the grid as it was.
     Globals::mysqlport = 1;
     Globals::connectdb();
     ASSERT_EQ(dialogs.messages.size(), 2u);
@@ -108,7 +109,7 @@ TEST_F(Connect, WrongPasswordShowsTheErrorAndLeavesEverythingAsItWas) {
     EXPECT_TRUE(Globals::isdbconnected);
     win->myrdparentid = QStringLiteral("200");
     win->refreshrd();
-    EXPECT_EQ(win->rundown->Rows(), 0);
+    EXPECT_EQ(win->rundown->Rows(), 7);
 }
 
 TEST_F(Connect, OnlyASuccessfulConnectAsksTheRelayLinkToConnect) {

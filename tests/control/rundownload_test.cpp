@@ -4,6 +4,9 @@
 #include "newsroomdb.h"
 #include "widgets/cgridsort.h"
 
+#include "newsroom/newsroomqueries.h"
+
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -185,6 +188,48 @@ TEST_F(RundownLoad, ALockHeldPastTheReadTimeOutDelaysOneLoadAndNothingAfterIt) {
     load(QStringLiteral("101"));
     EXPECT_GT(grid().Rows(), 0);
     holder.reset();
+    zirtest::rootSql(QStringLiteral("DROP DATABASE `%1`").arg(copy));
+}
+
+// The program's link against a lock that outlasts the read time-out: the
+// load that waits leaves the grid as it was; while the lock holds, a newer
+// load fails at once and changes nothing either; once the lock lifts, the
+// newest load comes by itself.
+TEST_F(RundownLoad, ALoadThatCannotReachTheServerKeepsTheRowsAndComesOnceItAnswers) {
+    const QString copy = zirtest::privateDatabaseName(QStringLiteral("nrs_keep"));
+    ASSERT_EQ(zirtest::makeNewsroomCopy(copy), "");
+    Globals::nrs = zirtest::rootConnection(copy);
+    Globals::nrs->ReadTimeoutSeconds = 3;
+    newsroom::useOneWaitPerOutage(*Globals::nrs);
+    ASSERT_TRUE(Globals::nrs->Connect());
+    load(QStringLiteral("101"));
+    const QStringList shown = column(1);
+    ASSERT_EQ(shown, QStringList({"L-1", "L-B", "L-2"}));
+    auto holder = zirtest::rootConnection(copy);
+    ASSERT_TRUE(holder->Connect());
+    holder->SQLExecute(QStringLiteral("LOCK TABLES rundownitems_t WRITE"));
+    ASSERT_FALSE(holder->Error()) << holder->ErrorMessage().toStdString();
+
+    load(QStringLiteral("100"));
+    EXPECT_EQ(column(1), shown);
+    EXPECT_FALSE(grid().LockDrawing());
+    QElapsedTimer took;
+    took.start();
+    load(QStringLiteral("200"));
+    EXPECT_LT(took.elapsed(), 500);
+    EXPECT_EQ(column(1), shown);
+    QTest::qWait(2000);
+    EXPECT_EQ(column(1), shown);
+
+    holder->SQLExecute(QStringLiteral("UNLOCK TABLES"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return column(1) == QStringList({"M-1", "M-2"});
+        },
+        15000))
+        << column(1).join(' ').toStdString();
+    holder.reset();
+    Globals::nrs.reset();
     zirtest::rootSql(QStringLiteral("DROP DATABASE `%1`").arg(copy));
 }
 

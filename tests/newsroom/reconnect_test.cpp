@@ -9,6 +9,7 @@
 #include "newsroomdb.h"
 #include "privatemariadb.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QThread>
@@ -46,6 +47,28 @@ template <typename F> bool eventually(F attempt) {
         QThread::msleep(200);
     }
     return false;
+}
+
+// The same, with the event loop turning meanwhile, as the program's does:
+// the news that the server answers again comes through it.
+template <typename F> bool eventuallyWithEvents(F attempt, int ms = 60000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) {
+        QCoreApplication::processEvents();
+        if (attempt())
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+// How long a call takes, in milliseconds.
+template <typename F> qint64 millisOf(F call) {
+    QElapsedTimer took;
+    took.start();
+    call();
+    return took.elapsed();
 }
 
 class PrivateServerTest : public testing::Test {
@@ -97,6 +120,41 @@ TEST_F(PrivateServerTest, WhileTheServerIsDownStatementsFailAndItsReturnNeedsNoN
     EXPECT_TRUE(newsroom::writeItemState(*db, QStringLiteral("I-101"), QStringLiteral("SKIP")));
 }
 
+// The program's own link against a frozen server: one wait, then at once
+// failures until the server thaws; the retry then runs. Closing the link
+// while it watches ends the watch at once and drops the retry.
+TEST_F(PrivateServerTest, AFrozenServerHoldsTheProgramsLinkOnceAndItsThawRunsTheRetry) {
+    newsroom::useOneWaitPerOutage(*db);
+    server.pause();
+    EXPECT_GE(millisOf([&] { EXPECT_EQ(newsroom::selectRundownItems(*db, "100"), nullptr); }), 2500);
+    EXPECT_TRUE(db->NotAnswering());
+    int retries = 0;
+    db->retryWhenAnswering([&] { ++retries; });
+    QThread::msleep(4000);
+    QCoreApplication::processEvents();
+    EXPECT_LT(millisOf([&] {
+                  EXPECT_EQ(newsroom::selectRundownItems(*db, "100"), nullptr);
+                  EXPECT_FALSE(newsroom::writeItemState(*db, "I-101", "SKIP"));
+              }),
+              500);
+    EXPECT_TRUE(db->ConnectionLost());
+    EXPECT_EQ(retries, 0);
+    server.resume();
+    EXPECT_TRUE(eventuallyWithEvents([&] { return retries == 1; }, 30000));
+    EXPECT_EQ(rowsOf(newsroom::selectRundownItems(*db, QStringLiteral("100"))), kItems);
+
+    server.pause();
+    EXPECT_EQ(newsroom::selectRundownItems(*db, QStringLiteral("100")), nullptr);
+    db->retryWhenAnswering([&] { ++retries; });
+    const qint64 closing = millisOf([&] { db->Close(); });
+    std::cout << "closing while the watch asks a frozen server: " << closing << " ms\n";
+    EXPECT_LT(closing, 4000);
+    server.resume();
+    QThread::msleep(1500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(retries, 1);
+}
+
 TEST_F(PrivateServerTest, AFrozenServerEndsTheStatementAtTheReadTimeOutAndIsUsedAgainWhenItThaws) {
     server.pause();
     QElapsedTimer took;
@@ -146,6 +204,72 @@ TEST(NewsroomLock, AStatementHeldPastTheReadTimeOutDelaysOnlyItself) {
     EXPECT_TRUE(eventually(
         [&] { return rowsOf(newsroom::selectRundownItems(*reader, QStringLiteral("100"))) == kItems; }));
     EXPECT_EQ(rowsOf(newsroom::selectRundownRoles(*reader, QStringLiteral("100"))), 1);
+    holder.reset();
+    reader.reset();
+    zirtest::dropDatabase(name);
+}
+
+// The program's own link waits once per outage. A write lock that outlasts
+// the read time-out holds one load; every statement after it fails at once,
+// with the lost link's failure, until the lock lifts; then the load asked to
+// be tried again runs by itself and the link answers. The watch gives up on
+// the lock and asks again, so waiting questions do not pile up on the server.
+TEST(NewsroomLock, AfterOneTimedOutStatementTheLinkWaitsNoMoreUntilTheLockLifts) {
+    zirtest::requireTestServer();
+    const QString name = zirtest::privateDatabaseName(QStringLiteral("onewait"));
+    ASSERT_EQ(zirtest::makeNewsroomCopy(name), QString());
+    auto holder = zirtest::rootConnection(name);
+    ASSERT_TRUE(holder->Connect());
+    auto reader = zirtest::rootConnection(name);
+    reader->ReadTimeoutSeconds = 3;
+    newsroom::useOneWaitPerOutage(*reader);
+    ASSERT_TRUE(reader->Connect());
+    ASSERT_EQ(rowsOf(newsroom::selectRundownItems(*reader, QStringLiteral("100"))), kItems);
+
+    holder->SQLExecute(QStringLiteral("LOCK TABLES rundownitems_t WRITE"));
+    ASSERT_FALSE(holder->Error()) << holder->ErrorMessage().toStdString();
+    const qint64 first = millisOf([&] { EXPECT_EQ(newsroom::selectRundownItems(*reader, "100"), nullptr); });
+    EXPECT_GE(first, 2500);
+    EXPECT_TRUE(reader->ConnectionLost());
+    EXPECT_TRUE(reader->NotAnswering());
+    int retries = 0;
+    reader->retryWhenAnswering([&] { ++retries; });
+
+    // Six seconds of statements of every kind while the lock holds: none waits.
+    QElapsedTimer locked;
+    locked.start();
+    qint64 longest = 0;
+    while (locked.elapsed() < 6000) {
+        QCoreApplication::processEvents();
+        longest = std::max(longest, millisOf([&] {
+                               EXPECT_EQ(newsroom::selectRundownItems(*reader, "100"), nullptr);
+                               EXPECT_TRUE(reader->ConnectionLost());
+                               EXPECT_TRUE(reader->ErrorMessage().startsWith("Not connected: "))
+                                   << reader->ErrorMessage().toStdString();
+                               EXPECT_EQ(newsroom::selectRundownRoles(*reader, "100"), nullptr);
+                               EXPECT_FALSE(newsroom::writeItemState(*reader, "I-101", "SKIP"));
+                           }));
+        QThread::msleep(100);
+    }
+    EXPECT_LT(longest, 500);
+    EXPECT_EQ(retries, 0);
+    // The watch's questions end within a second on the server too.
+    auto counter = zirtest::rootConnection(name);
+    ASSERT_TRUE(counter->Connect());
+    const auto asking = counter->SQLSelectCursor(
+        QStringLiteral("select count(*) as n from information_schema.processlist where info like ?"),
+        {QStringLiteral("select distinct * from rundownitems_t%")});
+    ASSERT_TRUE(asking);
+    EXPECT_LE(asking->Field(QStringLiteral("n")).IntegerValue(), 2);
+
+    holder->SQLExecute(QStringLiteral("UNLOCK TABLES"));
+    ASSERT_FALSE(holder->Error());
+    EXPECT_TRUE(eventuallyWithEvents([&] { return retries == 1; }, 15000));
+    EXPECT_FALSE(reader->NotAnswering());
+    EXPECT_EQ(rowsOf(newsroom::selectRundownItems(*reader, QStringLiteral("100"))), kItems);
+    EXPECT_TRUE(newsroom::writeItemState(*reader, QStringLiteral("I-101"), QStringLiteral("SKIP")));
+    EXPECT_EQ(retries, 1);
+    counter.reset();
     holder.reset();
     reader.reset();
     zirtest::dropDatabase(name);

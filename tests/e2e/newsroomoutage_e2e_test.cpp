@@ -1,0 +1,269 @@
+// The real program while its newsroom database stops answering for a long
+// time: another session's table lock during a relay LoadRundown holds the
+// GUI thread once, not at every try of the load, and the load follows the
+// lock's end; a server frozen during a looping rundown run leaves the grid
+// and the run as they were, and once it thaws the load follows and a skip
+// reaches the database. Each case has a MariaDB server of its own.
+#include "e2efixture.h"
+#include "fakerelayserver.h"
+#include "privatemariadb.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <algorithm>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// How long an application event waits for its answer before it counts as
+// unanswered.
+constexpr int kUnansweredMillis = 30000;
+
+class NewsroomOutageE2E : public E2ETest {
+protected:
+    void SetUp() override {
+        E2ETest::SetUp();
+        const QString started = db.start();
+        ASSERT_TRUE(started.isEmpty())
+            << "the private MariaDB server did not start: " << started.toStdString();
+        // Step 9 moves ten pixels a frame, so the stories hand over every
+        // second or two.
+        writePrefs({{"System Type", "ZIR NCS"},
+                    {"Warn On Startup", "false"},
+                    {"Folder Mode Root", scriptFolder()},
+                    {"MySQL Server IP", "127.0.0.1"},
+                    {"MYSQL Port", QString::number(db.port())},
+                    {"Relay Server IP", "127.0.0.1"},
+                    {"Relay Port", QString::number(server.port())},
+                    {"System ID", "Studio1"},
+                    {"Allow System Control", "true"},
+                    {"My Speed Moves", "0,1,1,1,1,2,3,4,5,10,10"},
+                    {"My Speed Delays", "0,10000,5000,2500,0,0,0,0,0,0,0"}});
+    }
+
+    void TearDown() override {
+        // A frozen server must not outlive the case frozen.
+        db.resume();
+        for (std::thread& t : background)
+            if (t.joinable())
+                t.join();
+        E2ETest::TearDown();
+    }
+
+    // Starts the program with the control window beside the prompter and
+    // the relay link up.
+    void start() {
+        openSideBySide(control, prompt);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(server.waitForConnections(1, 20000)) << "the program never connected to the relay server";
+        pause(500);
+    }
+
+    // The item's state in the database, "NULL" for none.
+    QString itemState(const QString& item) const {
+        const QString select =
+            QStringLiteral("select ifnull(RDIState,'NULL') from rundownitems_t where RDItemID='%1'");
+        return db.query(select.arg(item)).trimmed();
+    }
+
+    // Whether some log line holds the text (its tail is the server's message).
+    bool logged(const QString& text) const {
+        const QStringList lines = logLines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const QString& line) { return line.contains(text); });
+    }
+
+    static bool waitUntil(const std::function<bool()>& done, int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done()) {
+            if (waited.elapsed() > ms)
+                return false;
+            pause(100);
+        }
+        return true;
+    }
+
+    // Another session takes the items table's write lock and holds it for
+    // the given seconds; returns once the lock is in place.
+    bool lockItemsFor(int seconds) {
+        background.emplace_back([this, seconds] {
+            db.sql(QStringLiteral("LOCK TABLES rundownitems_t WRITE; SELECT SLEEP(%1); UNLOCK TABLES;")
+                       .arg(seconds));
+        });
+        const QString sleeping = QStringLiteral(
+            "select count(*) from information_schema.processlist where info like 'SELECT SLEEP%'");
+        return waitUntil([&] { return db.query(sleeping).trimmed().toInt() > 0; }, 10000);
+    }
+
+    // The program's application-event socket, as the program finds it.
+    QString eventSocket() const {
+        return QDir(m_dir.path()).filePath(QStringLiteral("runtime/zirprompter-events-%1").arg(::getuid()));
+    }
+
+    // Milliseconds until the program acknowledged one application event,
+    // or -1 when it never did. The socket is served on the GUI thread, so a
+    // late answer is a held GUI thread.
+    static qint64 answerTime(const QString& path) {
+        QElapsedTimer took;
+        took.start();
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(kUnansweredMillis))
+            return -1;
+        socket.write("misc ping\n");
+        QByteArray reply;
+        while (!reply.endsWith('\n') && took.elapsed() < kUnansweredMillis) {
+            if (!socket.bytesAvailable() && !socket.waitForReadyRead(int(kUnansweredMillis - took.elapsed())))
+                break;
+            reply += socket.readAll();
+        }
+        return reply == "delivered\n" ? took.elapsed() : -1;
+    }
+
+    struct Answers {
+        int late = 0;
+        int unanswered = 0;
+        qint64 longest = 0;
+    };
+
+    // One application event a second for the given time, each on a thread
+    // of its own so a held program does not slow the pace; `between` runs
+    // half a second after the first, so what it starts does not line up
+    // with the events. Waits for all of them.
+    Answers eventsEverySecond(int seconds, const std::function<void()>& between) {
+        std::mutex lock;
+        std::vector<std::pair<int, qint64>> times;
+        std::vector<std::thread> senders;
+        const QString path = eventSocket();
+        for (int i = 0; i < seconds; ++i) {
+            senders.emplace_back([&, path, i] {
+                const qint64 t = answerTime(path);
+                std::lock_guard<std::mutex> guard(lock);
+                times.emplace_back(i, t);
+            });
+            if (i == 0) {
+                pause(500);
+                between();
+                pause(500);
+            } else {
+                pause(1000);
+            }
+        }
+        for (std::thread& t : senders)
+            t.join();
+        Answers answers;
+        std::sort(times.begin(), times.end());
+        std::cout << "answer times, one event a second (ms):";
+        for (const auto& [i, t] : times) {
+            std::cout << ' ' << t;
+            if (t < 0)
+                ++answers.unanswered;
+            else if (t > 1000)
+                ++answers.late;
+            answers.longest = std::max(answers.longest, t);
+        }
+        std::cout << '\n';
+        return answers;
+    }
+
+    // The first line the relay server got from the program.
+    QByteArray firstLineSent() {
+        server.waitForLines(1, 15000);
+        return server.lines().value(0);
+    }
+
+    // Rows of text in the rundown grid, as bands of dark pixels.
+    int gridRows() const {
+        const QRect g = geometry(control);
+        return darkBands(screenshot(), QRect(g.x() + 9, g.y() + 220, 566, 270));
+    }
+
+    zirtest::PrivateMariaDb db;
+    FakeRelayServer server;
+    std::vector<std::thread> background;
+    QString control;
+    QString prompt;
+};
+
+TEST_F(NewsroomOutageE2E, ALongTableLockHoldsTheProgramOnceAndTheLoadFollowsItsEnd) {
+    start();
+    if (HasFatalFailure())
+        return;
+    server.send("SYSTEM\tStudio1\tGoItem\t100\t1001\n");
+    ASSERT_TRUE(waitForLog("Starting Thread Run"));
+    ASSERT_GE(answerTime(eventSocket()), 0) << "the program's event socket does not answer";
+
+    // The lock outlasts many tries of the load; events go on at a steady
+    // pace meanwhile and a little after.
+    ASSERT_TRUE(lockItemsFor(24));
+    const Answers answers =
+        eventsEverySecond(27, [this] { server.send("SYSTEM\tStudio1\tLoadRundown\t101\t10\t11\n"); });
+    std::cout << "during the lock: " << answers.late << " events answered more than 1 s late, "
+              << answers.unanswered << " unanswered, the longest answer " << answers.longest << " ms\n";
+    EXPECT_LE(answers.late, 2);
+    EXPECT_EQ(answers.unanswered, 0);
+    EXPECT_TRUE(waitUntil([this] { return logged("Error loading rundown 101: "); }, 20000));
+
+    // The lock is gone: the load came by itself (GoItem finds its item in
+    // the grid) and a skip reaches the database.
+    background.back().join();
+    const int runs = logCount("Starting Thread Run");
+    server.send("SYSTEM\tStudio1\tGoItem\t101\t1003\nRUNDOWN\t101\tUPDATE\tL-2\tRDIState\tSKIP\n");
+    EXPECT_EQ(firstLineSent(), QByteArray("RUNDOWN\t101\tSTATE\tL-1\tSKIP"));
+    EXPECT_TRUE(waitForLog("Starting Thread Run", runs + 1));
+    EXPECT_EQ(itemState("L-1"), QStringLiteral("SKIP"));
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
+TEST_F(NewsroomOutageE2E, AFrozenServerLeavesTheGridAndTheLoopingRunAsTheyWere) {
+    start();
+    if (HasFatalFailure())
+        return;
+    // A looping run through rundown 100, moving fast.
+    click(control, 427, 129);
+    server.send("SYSTEM\tStudio1\tGoItem\t100\t1001\n");
+    ASSERT_TRUE(waitForLog("Starting Thread Run"));
+    // The relay's GoItem leaves the run paused: the operator lets it go.
+    key(prompt, "9");
+    key(prompt, "space");
+    ASSERT_TRUE(waitForLog("Go to next script file", 2, 30000)) << "the run does not hand over";
+    const int rowsBefore = gridRows();
+    ASSERT_GE(rowsBefore, 5);
+
+    db.pause();
+    pause(6000);
+    server.send("SYSTEM\tStudio1\tLoadRundown\t100\t10\t11\n");
+    EXPECT_TRUE(waitUntil([this] { return logged("Error loading rundown 100: "); }, 20000));
+    const int handOffs = logCount("Go to next script file");
+    // Half a minute of the frozen server: the run goes on over the grid's
+    // rows, which stay.
+    pause(25000);
+    const QImage frozen = screenshot();
+    keepShot(frozen, "newsroomoutage-frozen");
+    // The play marker and the selection move with the run; the rows stay.
+    EXPECT_GE(gridRows(), rowsBefore - 1);
+    EXPECT_GT(logCount("Go to next script file"), handOffs + 2) << "the run stopped handing over";
+    EXPECT_EQ(logCount("End Tread"), 0);
+
+    // Thawed: the load comes by itself, the run goes on, and a skip
+    // reaches the database.
+    db.resume();
+    EXPECT_TRUE(waitForLog("Newsroom database reconnected", 1, 20000));
+    pause(1000);
+    EXPECT_GE(gridRows(), rowsBefore - 1);
+    EXPECT_EQ(logCount("End Tread"), 0);
+    server.send("SYSTEM\tStudio1\tGoItem\t100\t1003\nRUNDOWN\t100\tUPDATE\tI-106\tRDIState\tSKIP\n");
+    EXPECT_EQ(firstLineSent(), QByteArray("RUNDOWN\t100\tSTATE\tI-105\tSKIP"));
+    EXPECT_EQ(itemState("I-105"), QStringLiteral("SKIP"));
+    keepShot(screenshot(), "newsroomoutage-thawed");
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
+} // namespace
