@@ -273,6 +273,10 @@ public:
     // further stories are logged and counted in it.
     enum class UnreadOutcome { OnAirEmpty, RunStopped };
     void scriptNotRead(const QString& story, const QString& reason, UnreadOutcome outcome);
+    // A rundown load could not reach the database (`reason`, its message):
+    // the grid keeps what it showed, and the operator is told so in a box of
+    // the same kind, further failed loads counted in it.
+    void rundownNotLoaded(const QString& rundown, const QString& reason);
     void setat(int index, int value);
     void startprompting();
     void addtoend();
@@ -379,6 +383,7 @@ private:
     QWidget* m_content = nullptr;
     std::unique_ptr<CountingBox> m_relayFailureBox;
     std::unique_ptr<CountingBox> m_unreadScriptBox;
+    std::unique_ptr<CountingBox> m_rundownLoadBox;
     QWidget* m_menuBar = nullptr;
     std::vector<Placement> m_placements;
     std::map<QString, std::function<bool()>> m_menuHandlers;

@@ -457,6 +457,8 @@ void Controlwin::_CreateControls2() {
     m_unreadScriptBox = std::make_unique<CountingBox>([](int n) {
         return QStringLiteral("%1 more stories could not be read from the database after it.").arg(n);
     });
+    m_rundownLoadBox = std::make_unique<CountingBox>(
+        [](int n) { return QStringLiteral("%1 more rundown loads failed after it.").arg(n); });
 }
 
 void Controlwin::layoutContent() {

@@ -53,6 +53,7 @@ void Controlwin::refreshrd() {
         platform::systemLog(QStringLiteral("Error loading rundown ") + myrdparentid + QStringLiteral(": ") +
                             newsroom::database().ErrorMessage());
         if (newsroom::database().ConnectionLost()) {
+            rundownNotLoaded(myrdparentid, newsroom::database().ErrorMessage());
             retryLoadWhenAnswering(*this, generation, myrdparentid);
             return;
         }

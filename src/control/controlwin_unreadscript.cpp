@@ -1,7 +1,8 @@
-// Telling the operator that a story could not be read from the newsroom
-// database: its name and the database's reason, in a box that holds nothing
-// up and takes none of the presenter's keys. While the database is down a
-// run goes on over one story after another; they are counted in the one box.
+// Telling the operator that a story or a rundown could not be read from the
+// newsroom database: its name and the database's reason, in a box that holds
+// nothing up and takes none of the presenter's keys. While the database is
+// down a run goes on over one story after another; they are counted in the
+// one box.
 #include "control/controlwin.h"
 #include "control/countingbox.h"
 #include "platform/systemlog.h"
@@ -25,4 +26,15 @@ void Controlwin::scriptNotRead(const QString& story, const QString& reason, Unre
         platform::systemLog(
             QStringLiteral("Story not read from the database (%1 since the message): ").arg(following) +
             story);
+}
+
+void Controlwin::rundownNotLoaded(const QString& rundown, const QString& reason) {
+    const int following = m_rundownLoadBox->report(
+        QStringLiteral("Rundown %1 could not be loaded: the newsroom database did not answer (%2). The grid "
+                       "keeps what it showed, and the rundown is loaded once the database answers.")
+            .arg(rundown, reason));
+    if (following > 0)
+        platform::systemLog(
+            QStringLiteral("Rundown not loaded from the database (%1 since the message): ").arg(following) +
+            rundown);
 }

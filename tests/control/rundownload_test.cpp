@@ -5,6 +5,7 @@
 #include "widgets/cgridsort.h"
 
 #include "newsroom/newsroomqueries.h"
+#include "platform/dialogs.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -15,6 +16,7 @@ class RundownLoad : public ControlwinTest {
 protected:
     void SetUp() override {
         ControlwinTest::SetUp();
+        platform::Dialogs::install(&dialogs);
         zirtest::requireTestServer();
         Globals::nrs = zirtest::scriptuserConnection();
         ASSERT_TRUE(Globals::nrs->Connect()) << Globals::nrs->ErrorMessage().toStdString();
@@ -22,6 +24,7 @@ protected:
     }
     void TearDown() override {
         ControlwinTest::TearDown();
+        platform::Dialogs::install(nullptr);
         Globals::nrs.reset();
     }
     CGridSort& grid() { return *win->rundown; }
@@ -36,6 +39,8 @@ protected:
         win->refreshrd();
     }
     std::shared_ptr<StyleGridStyle> style(int column, int row) { return grid().Cell(column, row).Style(); }
+
+    platform::ScriptedDialogs dialogs;
 };
 
 TEST_F(RundownLoad, ItemsFillTheirColumnsWithSlugsStatesPageColoursAndLabels) {
@@ -202,6 +207,7 @@ TEST_F(RundownLoad, ALoadThatCannotReachTheServerKeepsTheRowsAndComesOnceItAnswe
     Globals::nrs->ReadTimeoutSeconds = 3;
     newsroom::useOneWaitPerOutage(*Globals::nrs);
     ASSERT_TRUE(Globals::nrs->Connect());
+    dialogs.keepBoxesOpen = true;
     load(QStringLiteral("101"));
     const QStringList shown = column(1);
     ASSERT_EQ(shown, QStringList({"L-1", "L-B", "L-2"}));
@@ -220,6 +226,14 @@ TEST_F(RundownLoad, ALoadThatCannotReachTheServerKeepsTheRowsAndComesOnceItAnswe
     EXPECT_EQ(column(1), shown);
     QTest::qWait(2000);
     EXPECT_EQ(column(1), shown);
+    // The operator learns why in one box; the second failed load is counted
+    // in it.
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0]->text.startsWith(
+        "Rundown 100 could not be loaded: the newsroom database did not answer ("))
+        << dialogs.boxes[0]->text.toStdString();
+    EXPECT_TRUE(dialogs.boxes[0]->text.endsWith("1 more rundown loads failed after it."))
+        << dialogs.boxes[0]->text.toStdString();
 
     holder->SQLExecute(QStringLiteral("UNLOCK TABLES"));
     EXPECT_TRUE(QTest::qWaitFor(

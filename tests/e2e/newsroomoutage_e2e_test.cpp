@@ -241,6 +241,9 @@ TEST_F(NewsroomOutageE2E, AFrozenServerLeavesTheGridAndTheLoopingRunAsTheyWere) 
     pause(6000);
     server.send("SYSTEM\tStudio1\tLoadRundown\t100\t10\t11\n");
     EXPECT_TRUE(waitUntil([this] { return logged("Error loading rundown 100: "); }, 20000));
+    // The operator is told why the grid did not change.
+    EXPECT_TRUE(waitForLog("Dialog: Rundown 100 could not be loaded: the newsroom database did not answer (",
+                           1, 20000));
     const int handOffs = logCount("Go to next script file");
     // Half a minute of the frozen server: the run goes on over the grid's
     // rows, which stay.
