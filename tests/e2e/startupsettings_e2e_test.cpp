@@ -1,0 +1,72 @@
+// What the real program makes of settings it reads at start: a speed table
+// written by hand or by an earlier version.
+#include "e2efixture.h"
+
+#include <QDeadlineTimer>
+
+namespace {
+
+const QString kControl = QStringLiteral("ZIRPrompter Control v[0-9.]*");
+const QString kReplaced = QStringLiteral("using the default speed table");
+
+class StartupSettings : public E2ETest {
+protected:
+    // Starts the program with these settings besides the usual ones and
+    // waits for the end of its start-up, the `starts`th in this case.
+    void start(const QList<QPair<QString, QString>>& settings, int starts = 1) {
+        writePrefs(QList<QPair<QString, QString>>{{"Warn On Startup", "false"},
+                                                  {"Folder Mode Root", scriptFolder()},
+                                                  {"Scripts Root Folder", scriptFolder()}} +
+                   settings);
+        ASSERT_TRUE(launch());
+        control = window(kControl);
+        ASSERT_FALSE(control.isEmpty());
+        // "ZIR Prompter 8" comes twice in every start.
+        ASSERT_TRUE(waitForLog("ZIR Prompter 8", 2 * starts));
+    }
+
+    int linesContaining(const QString& text) const { return int(logLines().filter(text).size()); }
+    bool waitForLineContaining(const QString& text, int ms) const {
+        QDeadlineTimer deadline(ms);
+        while (linesContaining(text) == 0) {
+            if (deadline.hasExpired())
+                return false;
+            pause(100);
+        }
+        return true;
+    }
+
+    QString control;
+};
+
+// Tables as earlier versions and hand edits left them stay the operator's:
+// the key "1" makes the stored delay of step 1 current, with no line saying
+// the table was replaced. A table in which no step moves is still replaced.
+TEST_F(StartupSettings, AStoredSpeedTableIsKeptUnlessNoStepMoves) {
+    const struct {
+        const char* what;
+        const char* moves;
+        const char* delays;
+        const char* stepOneDelay; // microseconds
+        bool replaced;
+    } tables[] = {
+        {"delays shorter than the moves", "0,1,1,1,1,2,3,4,5,6,7", "0,7000", "700000", false},
+        {"a field of letters", "0,1,abc,1,1,2,3,4,5,6,7", "0,6000,x,2500,0,0,0,0,0,0,0", "600000", false},
+        {"a move of 2.5", "0,2.5,1,1,1,2,3,4,5,6,7", "0,5000,5000,2500,0,0,0,0,0,0,0", "500000", false},
+        {"no step that moves", "0,0,0,0,0,0,0,0,0,0,0", "0,4000,4000,4000,0,0,0,0,0,0,0", "1000000", true},
+    };
+    int starts = 0;
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.what);
+        const int replacedBefore = linesContaining(kReplaced);
+        start({{"My Speed Moves", t.moves}, {"My Speed Delays", t.delays}}, ++starts);
+        EXPECT_EQ(linesContaining(kReplaced), replacedBefore + (t.replaced ? 1 : 0));
+        const QString delayLine = QStringLiteral("ZIR Promptdelay Dubug ") + t.stepOneDelay;
+        const int delayLines = logCount(delayLine);
+        key(control, "1");
+        EXPECT_TRUE(waitForLog(delayLine, delayLines + 1, 10000));
+        EXPECT_EQ(quit(), 0);
+    }
+}
+
+} // namespace
