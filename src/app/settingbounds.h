@@ -51,8 +51,9 @@ std::optional<int> typedNumber(const QString& text, Bounds bounds);
 // The text that names a setting's range in a message: "1..16384".
 QString rangeText(Bounds bounds);
 
-// A server address: a host name or an IP address, without blanks or line
-// breaks. An empty address means "no server" where a setting allows that.
+// A server address as the preferences window stores it: a host name or an
+// IP address, without blanks or line breaks. An empty address means "no
+// server" where a setting allows that.
 bool isServerAddress(const QString& text);
 
 // A field of the speed table as the preferences window stores it, one per

@@ -192,15 +192,11 @@ void layOutHeader() {
     Globals::readbarinc = Globals::readbarheight / 100.0;
 }
 
-// An address with blanks in it reaches no server: the default is used.
+// Blanks around an address (a trailing blank typed into the file by hand)
+// are no part of it. One with a blank inside is used as it stands: its
+// connection fails with the usual message, and no other server is tried.
 QString serverAddress(Key key) {
-    const QString address = readText(key);
-    if (settings::isServerAddress(address))
-        return address;
-    platform::systemLog(QStringLiteral("ZIR Prompter: Setting \"") + prefkeys::name(key) +
-                        QStringLiteral("\" = \"") + address +
-                        QStringLiteral("\" is no server address; using ") + prefkeys::textDefault(key));
-    return prefkeys::textDefault(key);
+    return readText(key).trimmed();
 }
 
 int port(Key key) {

@@ -1,6 +1,8 @@
 // What the real program makes of settings it reads at start: a speed table
-// written by hand or by an earlier version.
+// written by hand or by an earlier version, and server addresses with
+// blanks.
 #include "e2efixture.h"
+#include "fakerelayserver.h"
 
 #include <QDeadlineTimer>
 
@@ -67,6 +69,55 @@ TEST_F(StartupSettings, AStoredSpeedTableIsKeptUnlessNoStepMoves) {
         EXPECT_TRUE(waitForLog(delayLine, delayLines + 1, 10000));
         EXPECT_EQ(quit(), 0);
     }
+}
+
+// The newsroom database of the test run and a relay server on 127.0.0.1.
+class ServerAddresses : public StartupSettings {
+protected:
+    void SetUp() override {
+        StartupSettings::SetUp();
+        ASSERT_NE(qEnvironmentVariableIntValue("ZIR_TEST_MYSQL_PORT"), 0)
+            << "ZIR_TEST_MYSQL_PORT is not set: run the tests through tools/test";
+    }
+    void startWith(const QString& databaseAddress, const QString& relayAddress) {
+        start({{"System Type", "Database"},
+               {"MySQL Server IP", databaseAddress},
+               {"MYSQL Port", qEnvironmentVariable("ZIR_TEST_MYSQL_PORT")},
+               {"Relay Server IP", relayAddress},
+               {"Relay Port", QString::number(relay.port())}});
+    }
+    FakeRelayServer relay;
+};
+
+// A trailing blank typed by hand is no part of the address: both servers
+// that were configured are reached.
+TEST_F(ServerAddresses, BlanksAroundAnAddressAreDropped) {
+    startWith("127.0.0.1 ", " 127.0.0.1  ");
+    EXPECT_TRUE(relay.waitForConnections(1, 20000)) << "the relay server was not reached";
+    EXPECT_EQ(linesContaining("Dialog: Startup Connect Error"), 0);
+}
+
+// An address with a blank inside is used as stored: its connection fails
+// and no other server is tried. The relay server listening on 127.0.0.1
+// (where "localhost" would lead) hears nothing, also after a reconnect
+// period has passed.
+TEST_F(ServerAddresses, ARelayAddressWithABlankInsideReachesNoOtherServer) {
+    startWith("127.0.0.1", "127.0.0.1 x");
+    pause(7000);
+    EXPECT_EQ(linesContaining("Dialog: Startup Connect Error"), 0) << "the database was not reached";
+    EXPECT_EQ(relay.connections(), 0);
+}
+
+// The database's address with a blank inside: the usual message, naming
+// the address as stored; with no database there is no relay link either.
+TEST_F(ServerAddresses, ADatabaseAddressWithABlankInsideFailsWithTheUsualMessage) {
+    startWith("127.0.0.1 x", "127.0.0.1");
+    ASSERT_TRUE(waitForLineContaining("Dialog: Startup Connect Error", 15000));
+    const QStringList shown = logLines().filter("Dialog: Startup Connect Error");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("127.0.0.1 x")) << shown[0].toStdString();
+    pause(2000);
+    EXPECT_EQ(relay.connections(), 0);
 }
 
 } // namespace

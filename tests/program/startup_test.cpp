@@ -311,6 +311,27 @@ TEST_F(Startup, StoredSpeedTablesAreKeptUnlessNoStepMoves) {
         "ZIR Prompter: Setting \"My Speed Moves\" = 99999 is outside 0..16384; using 16384"));
 }
 
+// Blanks around a server address are dropped; one with a blank inside is
+// used as stored. Neither becomes another server.
+TEST_F(Startup, ServerAddressesLoseSurroundingBlanksOnly) {
+    const struct {
+        const char* stored;
+        const char* used;
+    } cases[] = {{"127.0.0.1 ", "127.0.0.1"},
+                 {"\tdb.example  ", "db.example"},
+                 {"   ", ""},
+                 {"relay one", "relay one"},
+                 {" 10.0.0.7 x ", "10.0.0.7 x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writePrefs({"MySQL Server IP", c.stored, "Relay Server IP", c.stored});
+        Globals::startup();
+        EXPECT_EQ(Globals::mysqlip, QString::fromLatin1(c.used));
+        EXPECT_EQ(Globals::myrelayip, QString::fromLatin1(c.used));
+    }
+    EXPECT_FALSE(logLines().join('\n').contains("localhost"));
+}
+
 // A preferences file that cannot be read (a folder, a FIFO, a link to
 // /dev/zero) ends the start with a reason in the log: the process never
 // stays behind without a window, holding the single-instance lock.
