@@ -10,6 +10,10 @@ namespace {
 
 const QString kControl = QStringLiteral("ZIRPrompter Control v[0-9.]*");
 const QString kReplaced = QStringLiteral("using the default speed table");
+// Window coordinates of the preferences window's OK and of the relay
+// server's address on its database page.
+const QPoint kOK{643 + 52, 538 + 16};
+const QPoint kRelayAddress{551 + 85, 56 + 11};
 
 class StartupSettings : public E2ETest {
 protected:
@@ -100,12 +104,28 @@ TEST_F(ServerAddresses, BlanksAroundAnAddressAreDropped) {
 // An address with a blank inside is used as stored: its connection fails
 // and no other server is tried. The relay server listening on 127.0.0.1
 // (where "localhost" would lead) hears nothing, also after a reconnect
-// period has passed.
+// period has passed. The preferences window's OK refuses the address as it
+// stands; once the operator types it without the blank, the link comes up.
 TEST_F(ServerAddresses, ARelayAddressWithABlankInsideReachesNoOtherServer) {
     startWith("127.0.0.1", "127.0.0.1 x");
     pause(7000);
     EXPECT_EQ(linesContaining("Dialog: Startup Connect Error"), 0) << "the database was not reached";
     EXPECT_EQ(relay.connections(), 0);
+
+    key(control, "ctrl+comma");
+    const QString prefs = window("Preferences");
+    ASSERT_FALSE(prefs.isEmpty());
+    xdotool({"windowmove", "--sync", prefs, "0", "0"});
+    pause(400);
+    click(prefs, kOK.x(), kOK.y());
+    EXPECT_TRUE(waitForLog("Dialog: \"Relay IP\" must be a name or IP address without blanks, or empty."));
+    pause(500);
+    EXPECT_EQ(relay.connections(), 0);
+    click(prefs, kRelayAddress.x(), kRelayAddress.y());
+    xdotool({"key", "ctrl+a"});
+    xdotool({"type", "127.0.0.1"});
+    click(prefs, kOK.x(), kOK.y());
+    EXPECT_TRUE(relay.waitForConnections(1, 20000)) << "the relay server typed in was not reached";
 }
 
 // The database's address with a blank inside: the usual message, naming
