@@ -452,12 +452,16 @@ TEST_F(Preferences, BothButtonsAreDefaultAndReturnOnOkCancels) {
     const QRect cancel(558, 538, 79, 33);
     EXPECT_EQ(frameColour(opened, ok), frameColour(opened, cancel)) << "OK is not drawn as a default button";
 
-    click(prefs, tabAt(1).x(), tabAt(1).y());
-    pause(300);
-    click(prefs, kPositionField[1].x(), kPositionField[1].y());
-    xdotool({"key", "ctrl+a"});
-    xdotool({"type", "99999"});
-    click(prefs, kOK.x(), kOK.y());
+    // The width typed over on the Display tab, then OK clicked.
+    const auto typeWidthAndOk = [this](const QString& win, const QString& width) {
+        click(win, tabAt(1).x(), tabAt(1).y());
+        pause(300);
+        click(win, kPositionField[1].x(), kPositionField[1].y());
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", width});
+        click(win, kOK.x(), kOK.y());
+    };
+    typeWidthAndOk(prefs, "99999");
     ASSERT_TRUE(
         waitForLog("Dialog: \"Prompt Field Position Width\" must be a whole number from 1 to 16384."));
     pause(500);
@@ -471,12 +475,7 @@ TEST_F(Preferences, BothButtonsAreDefaultAndReturnOnOkCancels) {
     control = window("ZIRPrompter Control v[0-9.]*");
     prefs = reopenPreferences();
     ASSERT_FALSE(prefs.isEmpty());
-    click(prefs, tabAt(1).x(), tabAt(1).y());
-    pause(300);
-    click(prefs, kPositionField[1].x(), kPositionField[1].y());
-    xdotool({"key", "ctrl+a"});
-    xdotool({"type", "480"});
-    click(prefs, kOK.x(), kOK.y());
+    typeWidthAndOk(prefs, "480");
     ASSERT_TRUE(waitGone("Preferences")) << "OK did not close the window";
     pause(500);
     EXPECT_TRUE(prefsFile().contains("\nPrompt Window Width\n480\n")) << prefsFile().constData();
