@@ -3,7 +3,6 @@
 #include "platform/systemlog.h"
 
 #include <QRegularExpression>
-#include <QStringList>
 
 namespace settings {
 
@@ -46,30 +45,6 @@ bool isSpeedMove(const QString& field) {
 bool isSpeedDelay(const QString& field) {
     static const QRegularExpression number(QStringLiteral("\\A[0-9]{1,9}(\\.[0-9]{1,6})?\\z"));
     return number.match(field).hasMatch() && field.toDouble() <= kSpeedDelay.highest;
-}
-
-bool anyForwardMove(const QString& moves) {
-    const QStringList fields = moves.split(QLatin1Char(','));
-    for (qsizetype i = 1; i < fields.size(); ++i)
-        if (isSpeedMove(fields[i]) && fields[i].toInt() > 0)
-            return true;
-    return false;
-}
-
-bool isSpeedTable(const QString& moves, const QString& delays) {
-    const QStringList moveFields = moves.split(QLatin1Char(','));
-    const QStringList delayFields = delays.split(QLatin1Char(','));
-    // Every step needs its delay: the form shows a missing one as an empty
-    // cell, which it refuses.
-    if (delayFields.size() < moveFields.size())
-        return false;
-    for (const QString& field : moveFields)
-        if (!isSpeedMove(field))
-            return false;
-    for (const QString& field : delayFields)
-        if (!isSpeedDelay(field))
-            return false;
-    return anyForwardMove(moves);
 }
 
 int clamped(const QString& key, int value, Bounds bounds) {

@@ -51,19 +51,17 @@ std::optional<int> typedNumber(const QString& text, Bounds bounds);
 // The text that names a setting's range in a message: "1..16384".
 QString rangeText(Bounds bounds);
 
-// A server address: a host name or an IP address, without blanks or line
-// breaks. An empty address means "no server" where a setting allows that.
+// A server address as the preferences window stores it: a host name or an
+// IP address, without blanks or line breaks. An empty address means "no
+// server" where a setting allows that.
 bool isServerAddress(const QString& text);
 
-// The speed table, one field per speed step from 0, as "My Speed Moves" and
-// "My Speed Delays" hold it. A move is a whole number of pixels within
-// kSpeedMove; a delay is a number of 100-microsecond units, digits with a
-// fraction as a calibration writes one (12.5). A table in which no step
-// above 0 moves cannot advance a run.
+// A field of the speed table as the preferences window stores it, one per
+// speed step from 0 ("My Speed Moves", "My Speed Delays"). A move is a whole
+// number of pixels within kSpeedMove; a delay is a number of 100-microsecond
+// units, digits with a fraction as a calibration writes one (12.5).
+// Start-up reads any stored field, these or not, as the speed arrays do.
 bool isSpeedMove(const QString& field);
 bool isSpeedDelay(const QString& field);
-bool anyForwardMove(const QString& moves);
-// Whether the two lists can be used as they are.
-bool isSpeedTable(const QString& moves, const QString& delays);
 
 } // namespace settings

@@ -84,15 +84,40 @@ void Prefswin::PushButton2_Action() {
     close();
 }
 
+namespace {
+
+bool isReturnPress(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+// Both buttons carry the default flag; Return is answered by Cancel, which
+// applies nothing typed, never by OK.
+void Prefswin::answerReturn() {
+    if (PushButton2->isEnabled())
+        PushButton2->click();
+}
+
 void Prefswin::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        for (QPushButton* button : {PushButton1, PushButton2})
-            if (button->isDefault() && button->isEnabled()) {
-                button->click();
-                return;
-            }
+    if (isReturnPress(event)) {
+        answerReturn();
+        return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// A default button that holds the focus answers Return itself: OK holds it
+// after a click that OK refused, or from Tab.
+bool Prefswin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PushButton1 && isReturnPress(event)) {
+        answerReturn();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A closed window is gone for the getter at once, and the widget with it.

@@ -185,8 +185,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Return and Enter that no control took press the default button.
+    // Return and Enter that no control took press Cancel.
     void keyPressEvent(QKeyEvent* event) override;
+    // Return and Enter on OK press Cancel too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Prefswin();
@@ -214,6 +216,8 @@ private:
     // Validates the form; the message naming the bad field, or "".
     QString problemWithForm() const;
     void clearBorderHighlight();
+    // What Return and Enter do anywhere in the window.
+    void answerReturn();
     // Outlines the prompt fields (or not) and shows it on every open one.
     void setBorderHighlight(bool on);
 

@@ -424,8 +424,12 @@ void Prefswin::bindControls() {
     SysPop = one<QComboBox>(this, "SysPop");
     PushButton1 = one<QPushButton>(this, "PushButton1");
     PushButton2 = one<QPushButton>(this, "PushButton2");
-    // Return presses Cancel. Cancel takes no focus from a click, so a number
-    // typed into a position field is not applied by the click's focus move.
+    // Both buttons carry the default-button flag; Return presses Cancel
+    // (keyPressEvent, and eventFilter while OK has the focus). Cancel takes
+    // no focus from a click, so a number typed into a position field is not
+    // applied by the click's focus move.
+    PushButton1->setDefault(true);
+    PushButton1->installEventFilter(this);
     PushButton2->setDefault(true);
     PushButton2->setFocusPolicy(Qt::TabFocus);
     QDCheckbox = one<QCheckBox>(this, "QDCheckbox");

@@ -13,6 +13,7 @@
 #include "prefs/prefsstore.h"
 #include "prefs/prefsvalues.h"
 #include "prompter/promptwin.h"
+#include "prompter/speedtable.h"
 #include "screens/ascreen.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ QString Prefswin::problemWithForm() const {
         if (!settings::isSpeedDelay(cellText(speedlist, row, 1)))
             return refusedSpeedDelay(row);
     }
-    if (!settings::anyForwardMove(joinColumn(speedlist, 0)))
+    if (!speeds::anyForwardMove(joinColumn(speedlist, 0)))
         return refusedStandingTable();
     if (hasLineBreak(Globals::rootfolder))
         return refusedLineBreak(QStringLiteral("Root Folder"));

@@ -17,6 +17,7 @@
 #include "prompter/promptwin2.h"
 #include "prompter/promptwin3.h"
 #include "prompter/setupspeeds.h"
+#include "prompter/speedtable.h"
 #include "screens/ascreen.h"
 #include "screens/initscreens.h"
 #include "screens/monitorsettings.h"
@@ -134,19 +135,21 @@ int fontSize(Key key) {
     return settings::bounded(prefkeys::name(key), readNumber(key), settings::kFontSize, fallback);
 }
 
-// A speed table the preferences window would refuse (a move that is not a
-// whole number, no forward step that moves: runs that never advance) is
-// replaced by the default table.
+// A table in which no step above 0 moves would start runs that never
+// advance: the default table takes its place. Any other table is kept as
+// stored, also with fields the preferences window would not store (letters,
+// empty fields, missing delays, fractions, as hand-edited files and earlier
+// versions hold them): the speed arrays read those as they always have,
+// and the operator's speeds stay what they were.
 void readSpeedTable() {
     using namespace Globals;
     mymoves = readText(Key::SpeedMoves);
     mydelays = readText(Key::SpeedDelays);
-    if (settings::isSpeedTable(mymoves, mydelays))
+    if (speeds::anyForwardMove(mymoves))
         return;
-    platform::systemLog(QStringLiteral("ZIR Prompter: Settings \"") + prefkeys::name(Key::SpeedMoves) +
-                        QStringLiteral("\" = \"") + mymoves + QStringLiteral("\" and \"") +
-                        prefkeys::name(Key::SpeedDelays) + QStringLiteral("\" = \"") + mydelays +
-                        QStringLiteral("\" are no usable speed table; using the default speed table"));
+    platform::systemLog(QStringLiteral("ZIR Prompter: Setting \"") + prefkeys::name(Key::SpeedMoves) +
+                        QStringLiteral("\" = \"") + mymoves +
+                        QStringLiteral("\" has no step that moves; using the default speed table"));
     mymoves = prefkeys::textDefault(Key::SpeedMoves);
     mydelays = prefkeys::textDefault(Key::SpeedDelays);
 }
@@ -189,15 +192,11 @@ void layOutHeader() {
     Globals::readbarinc = Globals::readbarheight / 100.0;
 }
 
-// An address with blanks in it reaches no server: the default is used.
+// Blanks around an address (a trailing blank typed into the file by hand)
+// are no part of it. One with a blank inside is used as it stands: its
+// connection fails with the usual message, and no other server is tried.
 QString serverAddress(Key key) {
-    const QString address = readText(key);
-    if (settings::isServerAddress(address))
-        return address;
-    platform::systemLog(QStringLiteral("ZIR Prompter: Setting \"") + prefkeys::name(key) +
-                        QStringLiteral("\" = \"") + address +
-                        QStringLiteral("\" is no server address; using ") + prefkeys::textDefault(key));
-    return prefkeys::textDefault(key);
+    return readText(key).trimmed();
 }
 
 int port(Key key) {

@@ -1,6 +1,9 @@
 #include "prompter/speedtable.h"
 
+#include "app/settingbounds.h"
+
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -28,6 +31,14 @@ int fieldValue(const QString& field) {
         return 0;
     const double value = std::trunc(m.captured(0).trimmed().toDouble());
     return int(std::clamp(value, double(INT_MIN), double(INT_MAX)));
+}
+
+bool anyForwardMove(const QString& moves) {
+    const QStringList fields = moves.split(QLatin1Char(','));
+    for (qsizetype i = 1; i < fields.size(); ++i)
+        if (std::clamp(fieldValue(fields[i]), settings::kSpeedMove.lowest, settings::kSpeedMove.highest) > 0)
+            return true;
+    return false;
 }
 
 namespace {

@@ -21,6 +21,10 @@ QString nthField(const QString& list, int i);
 // non-numeric text reads as 0.
 int fieldValue(const QString& field);
 
+// Whether some step above 0 of a moves list moves the text forward, each
+// field read as the speed arrays read it (a move is never negative).
+bool anyForwardMove(const QString& moves);
+
 // What making a step current changes. Unset values keep what they were.
 struct StepChange {
     int step = 0;                   // clamped to kMinStep..kMaxStep

@@ -399,6 +399,63 @@ TEST_F(Preferences, CancelAndReturnApplyNothingTyped) {
     EXPECT_TRUE(prefsFile().contains("\nPrompt Window Left\n20\n")) << prefsFile().constData();
 }
 
+// The colour most pixels of a button's left edge have, a few pixels in from
+// its corners: the frame the style draws around it, which marks a default
+// button.
+QRgb frameColour(const QImage& shot, const QRect& button) {
+    QHash<QRgb, int> seen;
+    for (int x = button.left(); x <= button.left() + 3; ++x)
+        for (int y = button.top() + 8; y <= button.bottom() - 8; ++y)
+            ++seen[shot.pixel(x, y) & 0xFFFFFF];
+    QRgb most = 0;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        if (it.value() > seen.value(most))
+            most = it.key();
+    return most;
+}
+
+// OK and Cancel are both drawn as default buttons. Return is answered by
+// Cancel also while OK holds the focus (after a click that OK refused), and
+// OK still works by click.
+TEST_F(Preferences, BothButtonsAreDefaultAndReturnOnOkCancels) {
+    writePrefs(everyKey());
+    const QByteArray before = prefsFile();
+    QString prefs = openPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    const QImage opened = shotOf(prefs, "prefs-buttons-opened");
+    const QRect ok(643, 538, 104, 33);
+    const QRect cancel(558, 538, 79, 33);
+    EXPECT_EQ(frameColour(opened, ok), frameColour(opened, cancel)) << "OK is not drawn as a default button";
+
+    // The width typed over on the Display tab, then OK clicked.
+    const auto typeWidthAndOk = [this](const QString& win, const QString& width) {
+        click(win, tabAt(1).x(), tabAt(1).y());
+        pause(300);
+        click(win, kPositionField[1].x(), kPositionField[1].y());
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", width});
+        click(win, kOK.x(), kOK.y());
+    };
+    typeWidthAndOk(prefs, "99999");
+    ASSERT_TRUE(
+        waitForLog("Dialog: \"Prompt Field Position Width\" must be a whole number from 1 to 16384."));
+    pause(500);
+    shotOf(prefs, "prefs-buttons-refused");
+    ASSERT_FALSE(window("Preferences", 2000).isEmpty()) << "the window closed";
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(waitGone("Preferences")) << "Return did not close the window";
+    pause(500);
+    EXPECT_EQ(prefsFile(), before) << "Return stored the settings";
+
+    control = window("ZIRPrompter Control v[0-9.]*");
+    prefs = reopenPreferences();
+    ASSERT_FALSE(prefs.isEmpty());
+    typeWidthAndOk(prefs, "480");
+    ASSERT_TRUE(waitGone("Preferences")) << "OK did not close the window";
+    pause(500);
+    EXPECT_TRUE(prefsFile().contains("\nPrompt Window Width\n480\n")) << prefsFile().constData();
+}
+
 // The operator selects the width's text, types 99999 over it and presses
 // OK: the window says which field and which range, stays open, and neither
 // the prompter nor the file takes the value; a width in range then goes

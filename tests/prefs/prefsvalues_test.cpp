@@ -34,13 +34,6 @@ TEST(PrefsValues, WhatOkAccepts) {
         EXPECT_TRUE(settings::isSpeedDelay(ok)) << ok;
     for (const char* bad : {"", "2,3", "-1", "1e3", "x", ".5", "5."})
         EXPECT_FALSE(settings::isSpeedDelay(bad)) << bad;
-    EXPECT_TRUE(settings::isSpeedTable("0,1,1,1,1,2,3,4,5,6,7", "0,10000,5000,2500,0,0,0,0,0,0,0"));
-    EXPECT_TRUE(settings::isSpeedTable("0,0,0,1", "0,430,215,107.5"));
-    EXPECT_FALSE(settings::isSpeedTable("5,0,0,0", "0,0,0,0")) << "only step 0 moves";
-    EXPECT_FALSE(settings::isSpeedTable("0,1.5,2", "0,0,0"));
-    EXPECT_FALSE(settings::isSpeedTable("0,1,2", "0,,0"));
-    EXPECT_FALSE(settings::isSpeedTable("0,1,2", "0,100")) << "a step without its delay";
-    EXPECT_TRUE(settings::isSpeedTable("0,1,2", "0,100,100,100"));
     for (const char* ok : {"", "127.0.0.1", "db.example", "::1"})
         EXPECT_TRUE(settings::isServerAddress(ok)) << ok;
     for (const char* bad : {" ", "   ", "db example", "db\n", "\tdb"})

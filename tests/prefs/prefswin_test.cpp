@@ -350,6 +350,29 @@ TEST_F(PrefswinTest, PositionFieldKeysAndReturnPressesCancel) {
     EXPECT_TRUE(store.calls.isEmpty());
 }
 
+// Both buttons carry the default-button flag. Return and Enter press
+// Cancel also while OK holds the focus (after a click OK refused, or from
+// Tab), where a default button would answer them itself; a click on OK
+// still stores.
+TEST_F(PrefswinTest, BothButtonsAreDefaultAndReturnOnOkPressesCancel) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        Prefswin* win = Prefswin::instance();
+        EXPECT_TRUE(win->PushButton1->isDefault());
+        EXPECT_TRUE(win->PushButton2->isDefault());
+        win->show();
+        win->activateWindow();
+        win->PushButton1->setFocus();
+        QTest::keyClick(win->PushButton1, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(Prefswin::exists()) << "Return pressed Cancel";
+        EXPECT_TRUE(store.calls.isEmpty());
+        closeWindow();
+    }
+    Prefswin::instance()->PushButton1->click();
+    EXPECT_NE(store.indexOf("write"), -1) << "a click on OK stores";
+}
+
 // Space on "ON" toggles the clock as a click does, and the box and the
 // setting agree after each toggle.
 TEST_F(PrefswinTest, ClockSwitchFromTheKeyboardActsAsTheClick) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -242,29 +243,93 @@ TEST_F(Startup, SettingsNoPictureCanHaveAreReplacedWhereRead) {
     }
 }
 
-// Values the preferences window refuses are replaced where start-up reads
-// them: both hold to one rule per setting.
-TEST_F(Startup, ValuesTheFormRefusesAreReplacedWhereRead) {
+// Numbers outside what the preferences window stores are replaced where
+// start-up reads them: both hold to one rule per setting.
+TEST_F(Startup, NumbersOutsideTheirBoundsAreReplacedWhereRead) {
     const QRect field = PromptWin::instance()->Canvas1->geometry();
     const QPoint clock = PromptWin::instance()->timefield->pos();
-    writePrefs({"Prompt Window Left", "99999", "Clock Top", "-20000", "MYSQL Port", "0", "Relay Port",
-                "70000", "MySQL Server IP", "   ", "Relay Server IP", "relay one", "My Speed Moves",
-                "0,1.5,2,3", "My Speed Delays", "0,100,100,100"});
+    writePrefs(
+        {"Prompt Window Left", "99999", "Clock Top", "-20000", "MYSQL Port", "0", "Relay Port", "70000"});
     Globals::startup();
     using namespace Globals;
     EXPECT_EQ(PromptWin::instance()->Canvas1->x(), field.x());
     EXPECT_EQ(PromptWin::instance()->timefield->y(), clock.y());
     EXPECT_EQ(mysqlport, 3306);
     EXPECT_EQ(myrelayport, 2115);
-    EXPECT_EQ(mysqlip, QStringLiteral("localhost"));
-    EXPECT_EQ(myrelayip, QStringLiteral("localhost"));
-    EXPECT_EQ(mymoves, QStringLiteral("0,1,1,1,1,2,3,4,5,6,7"));
     EXPECT_TRUE(
         logLines().contains("ZIR Prompter: Setting \"MYSQL Port\" = 0 is outside 1..65535; using 3306"))
         << logLines().join('\n').toStdString();
     EXPECT_TRUE(logLines().contains(
         "ZIR Prompter: Setting \"Prompt Window Left\" = 99999 is outside -16384..16384; using " +
         QString::number(field.x())));
+}
+
+// A stored speed table is kept, also with fields the preferences window
+// would not store, and the arrays read them as the speed steps do (letters
+// and empty fields are 0, a missing delay is 0, a fraction is cut, a
+// number outside its bounds is held to them). Only a table in which no
+// step above 0 moves is replaced, and the log says so.
+TEST_F(Startup, StoredSpeedTablesAreKeptUnlessNoStepMoves) {
+    const QString replaced = QStringLiteral("has no step that moves; using the default speed table");
+    const struct {
+        const char* moves;
+        const char* delays;
+        bool kept;
+        std::vector<int> move;
+        std::vector<int> delay;
+    } cases[] = {
+        {"0,1,1,3", "0,7000", true, {0, 1, 1, 3}, {0, 7000, 0, 0}},
+        {"0,1,abc,,2", "x,6000,,2500", true, {0, 1, 0, 0, 2}, {0, 6000, 0, 2500, 0}},
+        {"0,2.5,1", "0,5000.5,107.5", true, {0, 2, 1}, {0, 5000, 107}},
+        {"0,99999,-3", "0,9999999,-1", true, {0, 16384, 0}, {0, 600000, 0}},
+        {"0,0,0,0",
+         "0,100,100,100",
+         false,
+         {0, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7},
+         {0, 10000, 5000, 2500, 0, 0, 0, 0, 0, 0, 0}},
+        {"9,abc,,-4,0.5",
+         "0,100",
+         false,
+         {0, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7},
+         {0, 10000, 5000, 2500, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moves);
+        const qsizetype before = logLines().filter(replaced).size();
+        writePrefs({"My Speed Moves", c.moves, "My Speed Delays", c.delays});
+        Globals::startup();
+        using namespace Globals;
+        EXPECT_EQ(mymoves, c.kept ? QString::fromLatin1(c.moves) : QStringLiteral("0,1,1,1,1,2,3,4,5,6,7"));
+        EXPECT_EQ(mydelays,
+                  c.kept ? QString::fromLatin1(c.delays) : QStringLiteral("0,10000,5000,2500,0,0,0,0,0,0,0"));
+        EXPECT_EQ(speedmove, c.move);
+        EXPECT_EQ(speeddelay, c.delay);
+        EXPECT_EQ(logLines().filter(replaced).size(), before + (c.kept ? 0 : 1));
+    }
+    EXPECT_TRUE(logLines().contains("ZIR Prompter: Setting \"My Speed Moves\" = \"0,0,0,0\" " + replaced));
+    EXPECT_TRUE(logLines().contains(
+        "ZIR Prompter: Setting \"My Speed Moves\" = 99999 is outside 0..16384; using 16384"));
+}
+
+// Blanks around a server address are dropped; one with a blank inside is
+// used as stored. Neither becomes another server.
+TEST_F(Startup, ServerAddressesLoseSurroundingBlanksOnly) {
+    const struct {
+        const char* stored;
+        const char* used;
+    } cases[] = {{"127.0.0.1 ", "127.0.0.1"},
+                 {"\tdb.example  ", "db.example"},
+                 {"   ", ""},
+                 {"relay one", "relay one"},
+                 {" 10.0.0.7 x ", "10.0.0.7 x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writePrefs({"MySQL Server IP", c.stored, "Relay Server IP", c.stored});
+        Globals::startup();
+        EXPECT_EQ(Globals::mysqlip, QString::fromLatin1(c.used));
+        EXPECT_EQ(Globals::myrelayip, QString::fromLatin1(c.used));
+    }
+    EXPECT_FALSE(logLines().join('\n').contains("localhost"));
 }
 
 // A preferences file that cannot be read (a folder, a FIFO, a link to

@@ -18,6 +18,16 @@ TEST(SpeedFields, MalformedFieldsReadAsZero) {
     EXPECT_EQ(speeds::nthField("1,2", 5), "");
 }
 
+// Only steps above 0 count, each field read as the arrays read it.
+TEST(SpeedFields, AnyForwardMove) {
+    for (const char* moving : {"0,1,1,1,1,2,3,4,5,6,7", "0,0,0,1", "0,1.5,2,3", "0,abc,2", "0,,7", "0,2.5",
+                               "0,99999999999", " 0, 1", "0,-3,1", "0,5x"})
+        EXPECT_TRUE(speeds::anyForwardMove(moving)) << moving;
+    for (const char* standing :
+         {"", "0", "5,0,0,0", "0,0,0,0,0,0,0,0,0,0,0", "0,abc,,x", "0,0.5,0.9", "0,-1,-99999999999", "1,-7"})
+        EXPECT_FALSE(speeds::anyForwardMove(standing)) << standing;
+}
+
 using SetupSpeeds = PrompterTest;
 
 TEST_F(SetupSpeeds, BuildsOneEntryPerMoveField) {
@@ -31,9 +41,10 @@ TEST_F(SetupSpeeds, BuildsOneEntryPerMoveField) {
          "0,10000,5000,2500,0,0,0,0,0,0,0",
          {0, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7},
          {0, 10000, 5000, 2500, 0, 0, 0, 0, 0, 0, 0}},
-        {"0,1,2", "0,100", {0, 1, 2}, {0, 100, 0}}, // a delay the list lacks is 0
-        {"1,2", "5,6,7,8", {1, 2}, {5, 6}},         // extra delays are ignored
-        {"a,,3", "x,4,", {0, 0, 3}, {0, 4, 0}},     // letters and empty fields
+        {"0,1,2", "0,100", {0, 1, 2}, {0, 100, 0}},       // a delay the list lacks is 0
+        {"1,2", "5,6,7,8", {1, 2}, {5, 6}},               // extra delays are ignored
+        {"a,,3", "x,4,", {0, 0, 3}, {0, 4, 0}},           // letters and empty fields
+        {"0,2.5,7.9", "0,107.5", {0, 2, 7}, {0, 107, 0}}, // fractions drop, a missing delay is 0
         {"", "1,2", {}, {}},
         // Kept inside the bounds the scroll thread can add and multiply with;
         // a move is never negative (the step's sign gives the direction).
