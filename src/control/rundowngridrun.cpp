@@ -105,7 +105,10 @@ bool RundownGridRun::putUnreadOnAir(int row) {
     Globals::myinbuffer = QString(1, QChar(script::CR));
     prompter::renderIntoBuffer(*PromptWin::instance(), idle, field("RDISLUG", row));
     putOnAir(row);
-    w.scriptNotRead(field("RDISLUG", row), m_lastReason, Controlwin::UnreadOutcome::OnAirEmpty);
+    // A row without a script fails with the link down too; only the
+    // database's own failure is the operator's to hear of.
+    if (!m_lastReason.isEmpty())
+        w.scriptNotRead(field("RDISLUG", row), m_lastReason, Controlwin::UnreadOutcome::OnAirEmpty);
     return true;
 }
 

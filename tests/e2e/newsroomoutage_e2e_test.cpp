@@ -242,8 +242,9 @@ TEST_F(NewsroomOutageE2E, AFrozenServerLeavesTheGridAndTheLoopingRunAsTheyWere) 
     server.send("SYSTEM\tStudio1\tLoadRundown\t100\t10\t11\n");
     EXPECT_TRUE(waitUntil([this] { return logged("Error loading rundown 100: "); }, 20000));
     // The operator is told why the grid did not change.
-    EXPECT_TRUE(waitForLog("Dialog: Rundown 100 could not be loaded: the newsroom database did not answer (",
-                           1, 20000));
+    EXPECT_FALSE(waitForLogHolding(
+                     "Dialog: Rundown 100 could not be loaded: the newsroom database did not answer (", 20000)
+                     .isEmpty());
     const int handOffs = logCount("Go to next script file");
     // Half a minute of the frozen server: the run goes on over the grid's
     // rows, which stay.
@@ -254,6 +255,9 @@ TEST_F(NewsroomOutageE2E, AFrozenServerLeavesTheGridAndTheLoopingRunAsTheyWere) 
     EXPECT_GE(gridRows(), rowsBefore - 1);
     EXPECT_GT(logCount("Go to next script file"), handOffs + 2) << "the run stopped handing over";
     EXPECT_EQ(logCount("End Tread"), 0);
+    // A story without a script is skipped as ever: the box names only the
+    // stories the database could not give, each with the database's reason.
+    EXPECT_FALSE(logged("could not give its script ()"));
 
     // Thawed: the load comes by itself, the run goes on, and a skip
     // reaches the database.
