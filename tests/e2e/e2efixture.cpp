@@ -248,9 +248,28 @@ QStringList E2ETest::programWindows() const {
         .split('\n', Qt::SkipEmptyParts);
 }
 
-void E2ETest::closeWindow(const QString& win) const {
+namespace {
+
+// Xlib's own error handler ends the whole process; a request about a window
+// the program has just closed would end the test program with it. This one
+// only counts the refusals, so the request's caller can tell.
+int s_xErrors = 0;
+
+int countXError(Display*, XErrorEvent*) {
+    ++s_xErrors;
+    return 0;
+}
+
+} // namespace
+
+bool E2ETest::closeWindow(const QString& win) const {
     Display* dpy = XOpenDisplay(s_display.toLatin1().constData());
-    ASSERT_NE(dpy, nullptr) << "cannot open " << s_display.toStdString();
+    if (dpy == nullptr) {
+        ADD_FAILURE() << "cannot open " << s_display.toStdString();
+        return false;
+    }
+    XErrorHandler previous = XSetErrorHandler(countXError);
+    const int errorsBefore = s_xErrors;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = Window(win.toULong());
@@ -259,7 +278,13 @@ void E2ETest::closeWindow(const QString& win) const {
     event.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(dpy, event.xclient.window, False, NoEventMask, &event);
+    // The server's answer (a refusal among them) arrives while the handler
+    // above is in place.
+    XSync(dpy, False);
+    const bool delivered = s_xErrors == errorsBefore;
     XCloseDisplay(dpy);
+    XSetErrorHandler(previous);
+    return delivered;
 }
 
 void E2ETest::focus(const QString& win) const {

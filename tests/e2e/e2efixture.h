@@ -63,8 +63,11 @@ protected:
     // lists them.
     QStringList programWindows() const;
     // Asks the window to close the way a window manager passes on a click
-    // on its close button (WM_DELETE_WINDOW).
-    void closeWindow(const QString& win) const;
+    // on its close button (WM_DELETE_WINDOW). False when the display refused
+    // the request, as it does when the window has gone meanwhile: the
+    // program closes and opens its windows while a case runs, and a window
+    // found a moment ago may be gone by the time the request arrives.
+    bool closeWindow(const QString& win) const;
     void focus(const QString& win) const;
     void key(const QString& win, const QString& keys) const;
     void click(const QString& win, int x, int y) const;
