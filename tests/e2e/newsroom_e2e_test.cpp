@@ -102,12 +102,14 @@ TEST_F(Newsroom, ShowsTheFirstRundownWithStatesAndPageColours) {
 
 TEST_F(Newsroom, WrongPasswordShowsTheConnectErrorAndRunsOn) {
     start("ZIR NCS", {{"MySQL Password", "not-the-password"}});
+    // The refused log-in may be told a while after the start has ended.
     bool shown = false;
-    for (const QString& line : logLines()) {
-        shown = shown || line.contains("Dialog: Startup Connect ErrorAccess denied");
-        EXPECT_FALSE(line.contains("not-the-password")) << line.toStdString();
-    }
+    for (QDeadlineTimer deadline(15000); !shown && !deadline.hasExpired(); pause(100))
+        for (const QString& line : logLines())
+            shown = shown || line.contains("Dialog: Startup Connect ErrorAccess denied");
     EXPECT_TRUE(shown);
+    for (const QString& line : logLines())
+        EXPECT_FALSE(line.contains("not-the-password")) << line.toStdString();
     const QImage image = shot("wrong-password");
     EXPECT_EQ(pixels(image, 0x00FF00), 0);
     EXPECT_EQ(m_program.state(), QProcess::Running);

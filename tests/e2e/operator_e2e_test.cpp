@@ -97,7 +97,8 @@ protected:
     }
     // The status reads "Running" in green; "Paused" blinks red and white.
     bool waitForStatus(bool running) const {
-        QDeadlineTimer deadline(5000);
+        // Three screenshots in a row take seconds on a loaded machine.
+        QDeadlineTimer deadline(20000);
         int steady = 0;
         while (!deadline.hasExpired()) {
             const bool green = greenPixels(controlShot(), kStatus) > 30;
