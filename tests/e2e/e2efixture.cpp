@@ -12,6 +12,15 @@
 // After the Qt headers: Xlib defines names Qt uses.
 #include <X11/Xlib.h>
 
+namespace {
+
+// How long a helper tool (xdotool, the screenshot) may take: a screenshot of
+// three monitors takes over 10 s on a loaded machine, and one cut short
+// reads as an empty screen.
+constexpr int kToolTime = 60000;
+
+} // namespace
+
 QProcess* E2ETest::s_xvfb = nullptr;
 QString E2ETest::s_display;
 
@@ -225,7 +234,7 @@ QString E2ETest::xdotool(const QStringList& args) const {
     env.insert("DISPLAY", s_display);
     p.setProcessEnvironment(env);
     p.start(QStandardPaths::findExecutable("xdotool"), args);
-    p.waitForFinished(10000);
+    p.waitForFinished(kToolTime);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
@@ -320,7 +329,7 @@ QImage E2ETest::screenshot() const {
     env.insert("DISPLAY", s_display);
     p.setProcessEnvironment(env);
     p.start(QStandardPaths::findExecutable("import"), {"-window", "root", path});
-    p.waitForFinished(10000);
+    p.waitForFinished(kToolTime);
     return QImage(path);
 }
 

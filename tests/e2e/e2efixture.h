@@ -88,7 +88,7 @@ protected:
 
     // Waits until the control window's source list shows at least `rows`
     // lines: the folder is listed a few files at a time after the start.
-    bool waitForSourceRows(const QString& control, int rows, int ms = 10000) const;
+    bool waitForSourceRows(const QString& control, int rows, int ms = 30000) const;
 
     static QProcess* s_xvfb;
     static QString s_display;

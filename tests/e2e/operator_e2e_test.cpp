@@ -155,6 +155,8 @@ TEST_F(Operator, ClickedOrderListKeepsShowingItsRows) {
     writeThreeScripts();
     writePlainPrefs();
     start();
+    // All three listed, so that adding all adds three.
+    ASSERT_TRUE(waitForSourceRows(control, 3));
     type("ctrl+t");
     pause(300);
     // Three lines each time: two names and the selection bar with the third.
@@ -187,6 +189,8 @@ TEST_F(Operator, KeyboardRunsTheShowWhileTheOrderListHasTheFocus) {
     writeThreeScripts();
     writePlainPrefs();
     start();
+    // All three listed, so that adding all adds three.
+    ASSERT_TRUE(waitForSourceRows(control, 3));
     type("ctrl+t");
     pause(300);
     clickControl(kOrderRow[0]);
