@@ -12,6 +12,15 @@
 // After the Qt headers: Xlib defines names Qt uses.
 #include <X11/Xlib.h>
 
+namespace {
+
+// How long a helper tool (xdotool, the screenshot) may take: a screenshot of
+// three monitors takes over 10 s on a loaded machine, and one cut short
+// reads as an empty screen.
+constexpr int kToolTime = 60000;
+
+} // namespace
+
 QProcess* E2ETest::s_xvfb = nullptr;
 QString E2ETest::s_display;
 
@@ -251,7 +260,7 @@ QString E2ETest::xdotool(const QStringList& args) const {
     env.insert("DISPLAY", s_display);
     p.setProcessEnvironment(env);
     p.start(QStandardPaths::findExecutable("xdotool"), args);
-    p.waitForFinished(10000);
+    p.waitForFinished(kToolTime);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
@@ -284,9 +293,28 @@ QStringList E2ETest::programWindows() const {
         .split('\n', Qt::SkipEmptyParts);
 }
 
-void E2ETest::closeWindow(const QString& win) const {
+namespace {
+
+// Xlib's own error handler ends the whole process; a request about a window
+// the program has just closed would end the test program with it. This one
+// only counts the refusals, so the request's caller can tell.
+int s_xErrors = 0;
+
+int countXError(Display*, XErrorEvent*) {
+    ++s_xErrors;
+    return 0;
+}
+
+} // namespace
+
+bool E2ETest::closeWindow(const QString& win) const {
     Display* dpy = XOpenDisplay(s_display.toLatin1().constData());
-    ASSERT_NE(dpy, nullptr) << "cannot open " << s_display.toStdString();
+    if (dpy == nullptr) {
+        ADD_FAILURE() << "cannot open " << s_display.toStdString();
+        return false;
+    }
+    XErrorHandler previous = XSetErrorHandler(countXError);
+    const int errorsBefore = s_xErrors;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = Window(win.toULong());
@@ -295,7 +323,13 @@ void E2ETest::closeWindow(const QString& win) const {
     event.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(dpy, event.xclient.window, False, NoEventMask, &event);
+    // The server's answer (a refusal among them) arrives while the handler
+    // above is in place.
+    XSync(dpy, False);
+    const bool delivered = s_xErrors == errorsBefore;
     XCloseDisplay(dpy);
+    XSetErrorHandler(previous);
+    return delivered;
 }
 
 void E2ETest::focus(const QString& win) const {
@@ -331,7 +365,7 @@ QImage E2ETest::screenshot() const {
     env.insert("DISPLAY", s_display);
     p.setProcessEnvironment(env);
     p.start(QStandardPaths::findExecutable("import"), {"-window", "root", path});
-    p.waitForFinished(10000);
+    p.waitForFinished(kToolTime);
     return QImage(path);
 }
 

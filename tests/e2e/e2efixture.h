@@ -73,8 +73,11 @@ protected:
     // lists them.
     QStringList programWindows() const;
     // Asks the window to close the way a window manager passes on a click
-    // on its close button (WM_DELETE_WINDOW).
-    void closeWindow(const QString& win) const;
+    // on its close button (WM_DELETE_WINDOW). False when the display refused
+    // the request, as it does when the window has gone meanwhile: the
+    // program closes and opens its windows while a case runs, and a window
+    // found a moment ago may be gone by the time the request arrives.
+    bool closeWindow(const QString& win) const;
     void focus(const QString& win) const;
     void key(const QString& win, const QString& keys) const;
     void click(const QString& win, int x, int y) const;
@@ -95,7 +98,7 @@ protected:
 
     // Waits until the control window's source list shows at least `rows`
     // lines: the folder is listed a few files at a time after the start.
-    bool waitForSourceRows(const QString& control, int rows, int ms = 10000) const;
+    bool waitForSourceRows(const QString& control, int rows, int ms = 30000) const;
 
     static QProcess* s_xvfb;
     static QString s_display;

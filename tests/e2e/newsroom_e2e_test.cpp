@@ -2,6 +2,7 @@
 // sample newsroom on the test server.
 #include "e2efixture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 
 namespace {
@@ -51,14 +52,16 @@ protected:
     // the menu bar, whose height is found from the yellow "Now Showing" field,
     // 21 pixels below the form's top).
     void clickForm(int x, int y) {
-        if (formTop < 0) {
+        // A loaded machine may show the moved window a while before it
+        // has painted it there.
+        for (QDeadlineTimer deadline(15000); formTop < 0 && !deadline.hasExpired(); pause(200)) {
             const QImage image = screenshot();
             const QRect g = geometry(control);
             for (int row = g.y(); row < g.y() + 150 && formTop < 0; ++row)
                 if ((image.pixel(g.x() + 244 + 5, row) & 0xFFFFFF) == 0xF6FF00)
                     formTop = row - g.y() - 21;
-            ASSERT_GE(formTop, 0) << "no yellow field below the menu bar";
         }
+        ASSERT_GE(formTop, 0) << "no yellow field below the menu bar";
         click(control, x, formTop + y);
         pause(300);
     }
@@ -99,12 +102,14 @@ TEST_F(Newsroom, ShowsTheFirstRundownWithStatesAndPageColours) {
 
 TEST_F(Newsroom, WrongPasswordShowsTheConnectErrorAndRunsOn) {
     start("ZIR NCS", {{"MySQL Password", "not-the-password"}});
+    // The refused log-in may be told a while after the start has ended.
     bool shown = false;
-    for (const QString& line : logLines()) {
-        shown = shown || line.contains("Dialog: Startup Connect ErrorAccess denied");
-        EXPECT_FALSE(line.contains("not-the-password")) << line.toStdString();
-    }
+    for (QDeadlineTimer deadline(15000); !shown && !deadline.hasExpired(); pause(100))
+        for (const QString& line : logLines())
+            shown = shown || line.contains("Dialog: Startup Connect ErrorAccess denied");
     EXPECT_TRUE(shown);
+    for (const QString& line : logLines())
+        EXPECT_FALSE(line.contains("not-the-password")) << line.toStdString();
     const QImage image = shot("wrong-password");
     EXPECT_EQ(pixels(image, 0x00FF00), 0);
     EXPECT_EQ(m_program.state(), QProcess::Running);

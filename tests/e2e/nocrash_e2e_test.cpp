@@ -255,10 +255,10 @@ TEST_F(NoCrash, ClosingAFurtherPrompterWindowMidRunLeavesTheRunGoing) {
         key(prompt, step);
         pause(400);
     }
-    closeWindow(second);
+    EXPECT_TRUE(closeWindow(second));
     pause(1500);
     ASSERT_TRUE(running()) << m_program.readAll().toStdString();
-    closeWindow(third);
+    EXPECT_TRUE(closeWindow(third));
     pause(1500);
     ASSERT_TRUE(running()) << m_program.readAll().toStdString();
     EXPECT_TRUE(windowOnMonitor(1).isEmpty());

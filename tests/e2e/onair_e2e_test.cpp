@@ -60,10 +60,12 @@ double inkShare(const QImage& shot, const QRect& area, QRgb backgroundPixel) {
     return double(ink) / double(area.width() * area.height());
 }
 
+// Read over two whole lines (see OnAir::band), upper half blocks light about
+// 0.4 of the band wherever the lines stand, full blocks about twice that.
 Look lookOf(double share) {
-    if (share > 0.45)
+    if (share > 0.6)
         return Look::Blocks;
-    if (share > 0.12 && share < 0.42)
+    if (share > 0.2 && share < 0.55)
         return Look::HalfBlocks;
     if (share < 0.03)
         return Look::Dots;
@@ -109,7 +111,11 @@ protected:
     }
     QRect onScreen(const QRect& r) const { return r.translated(geometry(prompt).topLeft()); }
     // A band across the middle of the field, where each story shows its look.
-    QRect band() const { return onScreen(QRect(kField.x() + 10, kField.y() + 180, 500, 60)); }
+    // It is two lines high (a line of the stories is 41 pixels at their type
+    // size), so that its share of ink does not depend on where the scrolling
+    // lines stand in it: a loaded machine takes few screenshots of a story,
+    // and each must tell its look.
+    QRect band() const { return onScreen(QRect(kField.x() + 10, kField.y() + 180, 500, 82)); }
     QImage fieldOf(const QImage& shot) const { return shot.copy(onScreen(kField)); }
     // How much of the band holds ink.
     double bandInk(const QImage& shot) const {

@@ -75,7 +75,8 @@ protected:
 
     // The status reads "Running" in green; "Paused" blinks red and white.
     bool waitForStatus(bool running) const {
-        QDeadlineTimer deadline(5000);
+        // Three screenshots in a row take seconds on a loaded machine.
+        QDeadlineTimer deadline(20000);
         int steady = 0;
         while (!deadline.hasExpired()) {
             const bool green = greenPixels(controlShot(), kStatus) > 30;
@@ -132,6 +133,8 @@ TEST_F(Operator, ClickedOrderListKeepsShowingItsRows) {
     writeThreeScripts();
     writePlainPrefs();
     start();
+    // All three listed, so that adding all adds three.
+    ASSERT_TRUE(waitForSourceRows(control, 3));
     type("ctrl+t");
     pause(300);
     // Three lines each time: two names and the selection bar with the third.
@@ -164,6 +167,8 @@ TEST_F(Operator, KeyboardRunsTheShowWhileTheOrderListHasTheFocus) {
     writeThreeScripts();
     writePlainPrefs();
     start();
+    // All three listed, so that adding all adds three.
+    ASSERT_TRUE(waitForSourceRows(control, 3));
     type("ctrl+t");
     pause(300);
     clickControl(kOrderRow[0]);

@@ -3,6 +3,7 @@
 // scripts into its buffers.
 #include "prompter/promptwin.h"
 #include "scriptfixture.h"
+#include "windowteardown.h"
 
 class LoaderFixture : public ScriptFixture {
 protected:
@@ -10,6 +11,14 @@ protected:
         ScriptFixture::SetUp();
         window = PromptWin::instance();
         window->acktext.clear();
+    }
+
+    // The cases resize the window's field and fill its buffers; a fresh
+    // window for whatever test runs next in this program.
+    void TearDown() override {
+        window = nullptr;
+        zirtest::destroyWindows();
+        ScriptFixture::TearDown();
     }
 
     PromptWin* window = nullptr;
