@@ -255,8 +255,8 @@ TEST_F(NewsroomOutageE2E, AFrozenServerLeavesTheGridAndTheLoopingRunAsTheyWere) 
     EXPECT_GE(gridRows(), rowsBefore - 1);
     EXPECT_GT(logCount("Go to next script file"), handOffs + 2) << "the run stopped handing over";
     EXPECT_EQ(logCount("End Tread"), 0);
-    // A story without a script is skipped as ever: the box names only the
-    // stories the database could not give, each with the database's reason.
+    // A story without a script is no failure of the database's: the box
+    // names only the stories the database could not give, with its reason.
     EXPECT_FALSE(logged("could not give its script ()"));
 
     // Thawed: the load comes by itself, the run goes on, and a skip
