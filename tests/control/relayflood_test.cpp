@@ -149,8 +149,16 @@ TEST_F(RelayFlood, APeerThatNeverReadsIsDroppedBeforeMemoryGrows) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return logCount(QStringLiteral("Relay server is not reading, link dropped with ")) > 0; },
         60000));
-    // The lines received before the drop are still obeyed.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->relaylink->buffer().hasLine(); }, 60000));
+    // The lines received before the drop are still obeyed, every one of
+    // them: the buffer may run dry while the last of the burst is still on
+    // its way, and a line obeyed after the link is back would send its long
+    // skip line on the new link.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return logCount(QStringLiteral("Exception on command from server (399 since the message)")) > 0;
+        },
+        60000));
+    EXPECT_FALSE(win->relaylink->buffer().hasLine());
     EXPECT_LT(peakResidentMb(), 150.0);
     EXPECT_EQ(dialogs.boxes.size(), 1u);
 
