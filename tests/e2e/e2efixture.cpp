@@ -116,16 +116,18 @@ void E2ETest::writePrefs(const QList<QPair<QString, QString>>& settings) {
         file.write((name + '\n' + value + '\n').toUtf8());
 }
 
-void E2ETest::writeNewsroomPrefs(int databasePort, int relayPort) {
-    writePrefs({{"System Type", "ZIR NCS"},
-                {"Warn On Startup", "false"},
-                {"Folder Mode Root", scriptFolder()},
-                {"MySQL Server IP", "127.0.0.1"},
-                {"MYSQL Port", QString::number(databasePort)},
-                {"Relay Server IP", "127.0.0.1"},
-                {"Relay Port", QString::number(relayPort)},
-                {"System ID", "Studio1"},
-                {"Allow System Control", "true"}});
+void E2ETest::writeNewsroomPrefs(int databasePort, int relayPort,
+                                 const QList<QPair<QString, QString>>& more) {
+    const QList<QPair<QString, QString>> newsroom = {{"System Type", "ZIR NCS"},
+                                                     {"Warn On Startup", "false"},
+                                                     {"Folder Mode Root", scriptFolder()},
+                                                     {"MySQL Server IP", "127.0.0.1"},
+                                                     {"MYSQL Port", QString::number(databasePort)},
+                                                     {"Relay Server IP", "127.0.0.1"},
+                                                     {"Relay Port", QString::number(relayPort)},
+                                                     {"System ID", "Studio1"},
+                                                     {"Allow System Control", "true"}};
+    writePrefs(newsroom + more);
 }
 
 QString E2ETest::scriptFolder() const {

@@ -27,8 +27,9 @@ protected:
     // Writes ZIRPrompter.ini as name line / value line pairs.
     void writePrefs(const QList<QPair<QString, QString>>& settings);
     // Writes the settings of a newsroom system (station "Studio1", remote
-    // control allowed) whose database and relay server listen on 127.0.0.1.
-    void writeNewsroomPrefs(int databasePort, int relayPort);
+    // control allowed) whose database and relay server listen on 127.0.0.1,
+    // followed by `more`.
+    void writeNewsroomPrefs(int databasePort, int relayPort, const QList<QPair<QString, QString>>& more = {});
     // A script file in the script folder; returns its path.
     QString writeScript(const QString& name, const QByteArray& text);
     QString scriptFolder() const;
