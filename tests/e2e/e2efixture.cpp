@@ -402,6 +402,38 @@ void E2ETest::startBesidePrompter(QString& control) {
     pause(300);
 }
 
+void E2ETest::startWithFolderListed(QString& control, QString& prompt) {
+    ASSERT_TRUE(launch());
+    prompt = window("ZIR Prompt");
+    ASSERT_FALSE(prompt.isEmpty());
+    control = window("ZIRPrompter Control v[0-9.]*");
+    ASSERT_FALSE(control.isEmpty());
+    ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
+    xdotool({"windowmove", "--sync", control, "660", "0"});
+    // Add All takes what is listed so far: wait for the whole folder.
+    ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
+}
+
+void E2ETest::startFolderRun(QString& control, QString& prompt) {
+    startWithFolderListed(control, prompt);
+    if (HasFatalFailure())
+        return;
+    key(control, "ctrl+t");
+    key(control, "ctrl+p");
+    ASSERT_TRUE(waitForLog("Starting Thread Run"));
+}
+
+QString E2ETest::openPreferencesAt(const QString& control, const QPoint& at) {
+    key(control, "ctrl+comma");
+    const QString prefs = window("Preferences");
+    if (!prefs.isEmpty()) {
+        xdotool({"windowmove", "--sync", prefs, QString::number(at.x()), QString::number(at.y())});
+        focus(prefs);
+        pause(400);
+    }
+    return prefs;
+}
+
 bool E2ETest::waitForSourceRows(const QString& control, int rows, int ms) const {
     // Where the source list sits in the control window.
     const QRect sourceList(354, 243, 224, 233);

@@ -96,6 +96,17 @@ protected:
     // Starts the program, waits for the end of its start-up, and places the
     // control window beside the prompter with the keyboard focus.
     void startBesidePrompter(QString& control);
+    // Starts the program, waits for the end of its start-up, places the
+    // control window beside the prompter and waits until its source list
+    // shows every script of the folder.
+    void startWithFolderListed(QString& control, QString& prompt);
+    // As startWithFolderListed, then puts the whole folder in the prompting
+    // order and starts a run.
+    void startFolderRun(QString& control, QString& prompt);
+    // Opens the preferences window with Ctrl+, in the control window and
+    // places it at `at` with the keyboard focus; its id, or "" when it did
+    // not open.
+    QString openPreferencesAt(const QString& control, const QPoint& at);
 
     // Waits until the control window's source list shows at least `rows`
     // lines: the folder is listed a few files at a time after the start.
