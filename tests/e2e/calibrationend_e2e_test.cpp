@@ -101,14 +101,9 @@ protected:
 
 TEST_F(CalibrationEnd, CalibrateDuringAPausedRunLeavesTheRunStoppedAndNamesNoScript) {
     writeSetup();
-    ASSERT_TRUE(launch());
-    prompt = window("ZIR Prompt");
-    ASSERT_FALSE(prompt.isEmpty());
-    control = window("ZIRPrompter Control v[0-9.]*");
-    ASSERT_FALSE(control.isEmpty());
-    ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
-    xdotool({"windowmove", "--sync", control, "660", "0"});
-    ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
+    startWithFolderListed(control, prompt);
+    if (HasFatalFailure())
+        return;
     pause(300);
     const QImage startCaption = controlShot().copy(kRunButton);
 
@@ -135,12 +130,8 @@ TEST_F(CalibrationEnd, CalibrateDuringAPausedRunLeavesTheRunStoppedAndNamesNoScr
     ASSERT_GT(headerInk, 0.05) << "the prompter header names no script";
 
     // Preferences, Controls, Calibrate, and the calibration runs to its end.
-    key(control, "ctrl+comma");
-    const QString prefs = window("Preferences");
+    const QString prefs = openPreferencesAt(control, {520, 440});
     ASSERT_FALSE(prefs.isEmpty());
-    xdotool({"windowmove", "--sync", prefs, "520", "440"});
-    focus(prefs);
-    pause(400);
     click(prefs, kControlsTab.x(), kControlsTab.y());
     pause(300);
     click(prefs, kCalibrate.x(), kCalibrate.y());

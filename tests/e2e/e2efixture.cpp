@@ -116,16 +116,18 @@ void E2ETest::writePrefs(const QList<QPair<QString, QString>>& settings) {
         file.write((name + '\n' + value + '\n').toUtf8());
 }
 
-void E2ETest::writeNewsroomPrefs(int databasePort, int relayPort) {
-    writePrefs({{"System Type", "ZIR NCS"},
-                {"Warn On Startup", "false"},
-                {"Folder Mode Root", scriptFolder()},
-                {"MySQL Server IP", "127.0.0.1"},
-                {"MYSQL Port", QString::number(databasePort)},
-                {"Relay Server IP", "127.0.0.1"},
-                {"Relay Port", QString::number(relayPort)},
-                {"System ID", "Studio1"},
-                {"Allow System Control", "true"}});
+void E2ETest::writeNewsroomPrefs(int databasePort, int relayPort,
+                                 const QList<QPair<QString, QString>>& more) {
+    const QList<QPair<QString, QString>> newsroom = {{"System Type", "ZIR NCS"},
+                                                     {"Warn On Startup", "false"},
+                                                     {"Folder Mode Root", scriptFolder()},
+                                                     {"MySQL Server IP", "127.0.0.1"},
+                                                     {"MYSQL Port", QString::number(databasePort)},
+                                                     {"Relay Server IP", "127.0.0.1"},
+                                                     {"Relay Port", QString::number(relayPort)},
+                                                     {"System ID", "Studio1"},
+                                                     {"Allow System Control", "true"}};
+    writePrefs(newsroom + more);
 }
 
 QString E2ETest::scriptFolder() const {
@@ -398,6 +400,38 @@ void E2ETest::startBesidePrompter(QString& control) {
     xdotool({"windowmove", "--sync", control, "660", "0"});
     focus(control);
     pause(300);
+}
+
+void E2ETest::startWithFolderListed(QString& control, QString& prompt) {
+    ASSERT_TRUE(launch());
+    prompt = window("ZIR Prompt");
+    ASSERT_FALSE(prompt.isEmpty());
+    control = window("ZIRPrompter Control v[0-9.]*");
+    ASSERT_FALSE(control.isEmpty());
+    ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
+    xdotool({"windowmove", "--sync", control, "660", "0"});
+    // Add All takes what is listed so far: wait for the whole folder.
+    ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
+}
+
+void E2ETest::startFolderRun(QString& control, QString& prompt) {
+    startWithFolderListed(control, prompt);
+    if (HasFatalFailure())
+        return;
+    key(control, "ctrl+t");
+    key(control, "ctrl+p");
+    ASSERT_TRUE(waitForLog("Starting Thread Run"));
+}
+
+QString E2ETest::openPreferencesAt(const QString& control, const QPoint& at) {
+    key(control, "ctrl+comma");
+    const QString prefs = window("Preferences");
+    if (!prefs.isEmpty()) {
+        xdotool({"windowmove", "--sync", prefs, QString::number(at.x()), QString::number(at.y())});
+        focus(prefs);
+        pause(400);
+    }
+    return prefs;
 }
 
 bool E2ETest::waitForSourceRows(const QString& control, int rows, int ms) const {

@@ -27,8 +27,9 @@ protected:
     // Writes ZIRPrompter.ini as name line / value line pairs.
     void writePrefs(const QList<QPair<QString, QString>>& settings);
     // Writes the settings of a newsroom system (station "Studio1", remote
-    // control allowed) whose database and relay server listen on 127.0.0.1.
-    void writeNewsroomPrefs(int databasePort, int relayPort);
+    // control allowed) whose database and relay server listen on 127.0.0.1,
+    // followed by `more`.
+    void writeNewsroomPrefs(int databasePort, int relayPort, const QList<QPair<QString, QString>>& more = {});
     // A script file in the script folder; returns its path.
     QString writeScript(const QString& name, const QByteArray& text);
     QString scriptFolder() const;
@@ -95,6 +96,17 @@ protected:
     // Starts the program, waits for the end of its start-up, and places the
     // control window beside the prompter with the keyboard focus.
     void startBesidePrompter(QString& control);
+    // Starts the program, waits for the end of its start-up, places the
+    // control window beside the prompter and waits until its source list
+    // shows every script of the folder.
+    void startWithFolderListed(QString& control, QString& prompt);
+    // As startWithFolderListed, then puts the whole folder in the prompting
+    // order and starts a run.
+    void startFolderRun(QString& control, QString& prompt);
+    // Opens the preferences window with Ctrl+, in the control window and
+    // places it at `at` with the keyboard focus; its id, or "" when it did
+    // not open.
+    QString openPreferencesAt(const QString& control, const QPoint& at);
 
     // Waits until the control window's source list shows at least `rows`
     // lines: the folder is listed a few files at a time after the start.

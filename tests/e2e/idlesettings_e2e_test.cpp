@@ -71,17 +71,11 @@ protected:
 
 TEST_F(IdleSettings, OkAfterTheRunStoppedDrawsItsPictureInTheNewColoursAndMirror) {
     writeSetup();
-    ASSERT_TRUE(launch());
-    const QString prompt = window("ZIR Prompt");
-    ASSERT_FALSE(prompt.isEmpty());
-    const QString control = window("ZIRPrompter Control v[0-9.]*");
-    ASSERT_FALSE(control.isEmpty());
-    ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
-    xdotool({"windowmove", "--sync", control, "660", "0"});
-    ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
-    key(control, "ctrl+t");
-    key(control, "ctrl+p");
-    ASSERT_TRUE(waitForLog("Starting Thread Run"));
+    QString control;
+    QString prompt;
+    startFolderRun(control, prompt);
+    if (HasFatalFailure())
+        return;
     pause(1500);
     click(control, kRunButton.x(), kRunButton.y()); // Stop Prompting
     ASSERT_TRUE(waitForLog("End Tread"));
@@ -97,12 +91,8 @@ TEST_F(IdleSettings, OkAfterTheRunStoppedDrawsItsPictureInTheNewColoursAndMirror
     ASSERT_GE(before, 0) << "the stopped run shows no text";
     ASSERT_LT(before, 0.5);
 
-    key(control, "ctrl+comma");
-    const QString prefs = window("Preferences");
+    const QString prefs = openPreferencesAt(control, {1300, 400});
     ASSERT_FALSE(prefs.isEmpty());
-    xdotool({"windowmove", "--sync", prefs, "1300", "400"});
-    focus(prefs);
-    pause(400);
     click(prefs, promptButton(1).x(), promptButton(1).y()); // monitor 2: "Prompt Win"
     click(prefs, colourButton(0).x(), colourButton(0).y()); // "White on Black" everywhere
     click(prefs, mirrorButton(0).x(), mirrorButton(0).y()); // monitor 1: "Mirror On"

@@ -1,24 +1,14 @@
 // The real program's newsroom link heals itself: its database is killed and
 // restarted on the same port during a session, and the next relay commands
 // load a rundown into the grid and write a skip without preferences OK.
-#include "e2efixture.h"
-#include "fakerelayserver.h"
-#include "privatemariadb.h"
+#include "newsroompeerfixture.h"
 
 #include <QDir>
 
 namespace {
 
-class NewsroomHealE2E : public E2ETest {
+class NewsroomHealE2E : public NewsroomPeerE2E {
 protected:
-    void SetUp() override {
-        E2ETest::SetUp();
-        const QString started = db.start();
-        ASSERT_TRUE(started.isEmpty())
-            << "the private MariaDB server did not start: " << started.toStdString();
-        writeNewsroomPrefs(db.port(), server.port());
-    }
-
     QString state(const QString& item) const {
         return db.query("select ifnull(RDIState,'NULL') from rundownitems_t where RDItemID='" + item + "'")
             .trimmed();
@@ -28,9 +18,6 @@ protected:
         pause(200);
         return server.lines();
     }
-
-    zirtest::PrivateMariaDb db;
-    FakeRelayServer server;
 };
 
 TEST_F(NewsroomHealE2E, AfterTheDatabaseRestartsTheNextLoadFillsTheGridAndTheNextSkipIsWritten) {

@@ -4,9 +4,7 @@
 // lock's end; a server frozen during a looping rundown run leaves the grid
 // and the run as they were, and once it thaws the load follows and a skip
 // reaches the database. Each case has a MariaDB server of its own.
-#include "e2efixture.h"
-#include "fakerelayserver.h"
-#include "privatemariadb.h"
+#include "newsroompeerfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,26 +22,17 @@ namespace {
 // unanswered.
 constexpr int kUnansweredMillis = 30000;
 
-class NewsroomOutageE2E : public E2ETest {
+class NewsroomOutageE2E : public NewsroomPeerE2E {
 protected:
     void SetUp() override {
-        E2ETest::SetUp();
-        const QString started = db.start();
-        ASSERT_TRUE(started.isEmpty())
-            << "the private MariaDB server did not start: " << started.toStdString();
+        NewsroomPeerE2E::SetUp();
+        if (HasFatalFailure())
+            return;
         // Step 9 moves ten pixels a frame, so the stories hand over every
         // second or two.
-        writePrefs({{"System Type", "ZIR NCS"},
-                    {"Warn On Startup", "false"},
-                    {"Folder Mode Root", scriptFolder()},
-                    {"MySQL Server IP", "127.0.0.1"},
-                    {"MYSQL Port", QString::number(db.port())},
-                    {"Relay Server IP", "127.0.0.1"},
-                    {"Relay Port", QString::number(server.port())},
-                    {"System ID", "Studio1"},
-                    {"Allow System Control", "true"},
-                    {"My Speed Moves", "0,1,1,1,1,2,3,4,5,10,10"},
-                    {"My Speed Delays", "0,10000,5000,2500,0,0,0,0,0,0,0"}});
+        writeNewsroomPrefs(db.port(), server.port(),
+                           {{"My Speed Moves", "0,1,1,1,1,2,3,4,5,10,10"},
+                            {"My Speed Delays", "0,10000,5000,2500,0,0,0,0,0,0,0"}});
     }
 
     void TearDown() override {
@@ -52,7 +41,7 @@ protected:
         for (std::thread& t : background)
             if (t.joinable())
                 t.join();
-        E2ETest::TearDown();
+        NewsroomPeerE2E::TearDown();
     }
 
     // Starts the program with the control window beside the prompter and
@@ -185,8 +174,6 @@ protected:
         return darkBands(screenshot(), QRect(g.x() + 9, g.y() + 220, 566, 270));
     }
 
-    zirtest::PrivateMariaDb db;
-    FakeRelayServer server;
     std::vector<std::thread> background;
     QString control;
     QString prompt;

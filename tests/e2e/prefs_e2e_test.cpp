@@ -134,23 +134,6 @@ protected:
         return shot;
     }
 
-    // Starts the program with every script of the folder in the prompting
-    // order and a run going; the control window sits beside the prompter.
-    void startRun() {
-        ASSERT_TRUE(launch());
-        prompt = window("ZIR Prompt");
-        ASSERT_FALSE(prompt.isEmpty());
-        control = window("ZIRPrompter Control v[0-9.]*");
-        ASSERT_FALSE(control.isEmpty());
-        ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
-        xdotool({"windowmove", "--sync", control, "660", "0"});
-        // Add All takes what is listed so far: wait for the whole folder.
-        ASSERT_TRUE(waitForSourceRows(control, scriptFiles()));
-        key(control, "ctrl+t");
-        key(control, "ctrl+p");
-        ASSERT_TRUE(waitForLog("Starting Thread Run"));
-    }
-
     // Opens the size list (at "36"); End and Return pick "100".
     void pickLargestFontSize(const QString& prefs) {
         click(prefs, kSizePop.x(), kSizePop.y());
@@ -246,7 +229,7 @@ TEST_F(Preferences, NewFontSizeShowsOnTheNextScript) {
     for (int i = 0; i < 30; ++i)
         lines += "MMMM MMMM\n";
     writeScript("a.txt", lines);
-    startRun();
+    startFolderRun(control, prompt);
     if (HasFatalFailure())
         return;
     // The middle of the prompt field (20, 50, 540 x 430 in the window).
@@ -297,7 +280,7 @@ TEST_F(Preferences, OkWithMirrorAndColoursToggledTurnsEveryPartOfThePrompter) {
     for (int i = 0; i < 30; ++i)
         lines += "MM\n";
     writeScript("a.txt", lines);
-    startRun();
+    startFolderRun(control, prompt);
     if (HasFatalFailure())
         return;
     struct Part {
@@ -610,7 +593,7 @@ TEST_F(Preferences, CalibrateStopsTheRunFinishesAndOkStoresTheTable) {
             value = "188"; // a pass at the longest delay takes a little over 9 seconds
     writePrefs(keys);
     writeScript("a.txt", "MMMM MMMM\nMMMM MMMM\n");
-    startRun();
+    startFolderRun(control, prompt);
     if (HasFatalFailure())
         return;
     const QString prefs = reopenPreferences();

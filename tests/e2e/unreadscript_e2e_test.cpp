@@ -4,21 +4,18 @@
 // because its script could not be read, the operator is told which story and
 // why, in one box that neither holds the program up nor takes the
 // presenter's keys.
-#include "e2efixture.h"
-#include "fakerelayserver.h"
-#include "privatemariadb.h"
+#include "newsroompeerfixture.h"
 
 #include <QElapsedTimer>
 
 namespace {
 
-class UnreadScriptE2E : public E2ETest {
+class UnreadScriptE2E : public NewsroomPeerE2E {
 protected:
     void SetUp() override {
-        E2ETest::SetUp();
-        const QString started = db.start();
-        ASSERT_TRUE(started.isEmpty())
-            << "the private MariaDB server did not start: " << started.toStdString();
+        NewsroomPeerE2E::SetUp();
+        if (HasFatalFailure())
+            return;
         // Rundown 100 becomes six stories in a row, each with a script and
         // no state, so a run goes from one to the next.
         const QString filled = db.sql(
@@ -29,12 +26,11 @@ protected:
             "(100, 30, 'U-3', 1003, 'Weather', NULL), (100, 40, 'U-4', 1004, 'Mayor', NULL),"
             "(100, 50, 'U-5', 1003, 'Weather again', NULL), (100, 60, 'U-6', 1002, 'Council again', NULL);");
         ASSERT_TRUE(filled.isEmpty()) << filled.toStdString();
-        writeNewsroomPrefs(db.port(), server.port());
     }
     void TearDown() override {
         // The program quits against a server that answers again.
         db.resume();
-        E2ETest::TearDown();
+        NewsroomPeerE2E::TearDown();
     }
 
     void startProgram() {
@@ -67,8 +63,6 @@ protected:
         key(prompt, "9");
     }
 
-    zirtest::PrivateMariaDb db;
-    FakeRelayServer server;
     QString control;
     QString prompt;
 };
