@@ -384,6 +384,8 @@ private:
     std::unique_ptr<CountingBox> m_relayFailureBox;
     std::unique_ptr<CountingBox> m_unreadScriptBox;
     std::unique_ptr<CountingBox> m_rundownLoadBox;
+    // The rundown's rows are going into the grid; the grid is part filled.
+    bool m_fillingRundown = false;
     QWidget* m_menuBar = nullptr;
     std::vector<Placement> m_placements;
     std::map<QString, std::function<bool()>> m_menuHandlers;

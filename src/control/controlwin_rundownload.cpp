@@ -68,8 +68,15 @@ void Controlwin::refreshrd() {
         refreshautopage();
         struct Unlock {
             CGridSort& grid;
-            ~Unlock() { grid.setLockDrawing(false); }
-        } unlock{*rundown};
+            bool& filling;
+            ~Unlock() {
+                grid.setLockDrawing(false);
+                filling = false;
+            }
+        } unlock{*rundown, m_fillingRundown};
+        // The fill yields to the scroll thread; a hand-off meanwhile waits
+        // for the whole rundown (see gonextnrsscript).
+        m_fillingRundown = true;
         rundown->setLockDrawing(true);
         const int scriptColumn = mycoldict->Value(QStringLiteral("RDISCriptID"));
         const int stateColumn = mycoldict->Value(QStringLiteral("RDIState"));

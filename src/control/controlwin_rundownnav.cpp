@@ -6,8 +6,31 @@
 #include "control/controlwin.h"
 #include "control/rundowngridrun.h"
 #include "newsroom/rundownsteps.h"
+#include "platform/coop.h"
+
+#include <QDeadlineTimer>
+#include <QPointer>
+
+namespace {
+
+// Long enough for any rundown to go into the grid; a hand-off never waits
+// for ever.
+constexpr int kFillWaitMillis = 5000;
+
+} // namespace
 
 void Controlwin::gonextnrsscript() {
+    // A hand-off that came while a rundown load fills the grid would find
+    // part of the rundown, or none of it, and end the run: it waits for the
+    // fill, which goes on while the scroll thread yields.
+    if (platform::inCoopThread() && m_fillingRundown) {
+        const QPointer<Controlwin> self(this);
+        QDeadlineTimer deadline(kFillWaitMillis);
+        while (self && m_fillingRundown && !deadline.hasExpired())
+            platform::yieldNow();
+        if (!self)
+            return;
+    }
     RundownGridRun run(*this);
     newsroom::forwardStep(run, Globals::currow);
 }
