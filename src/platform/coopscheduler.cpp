@@ -21,6 +21,21 @@ namespace ctx = boost::context;
 // into a clean crash instead of silent corruption.
 constexpr std::size_t kStackBytes = 1024 * 1024;
 
+// Guarded stacks that are cleared in the sanitizer's books before they go
+// back to the system.
+class StackAllocator {
+public:
+    explicit StackAllocator(std::size_t size) : m_inner(size) {}
+    ctx::stack_context allocate() { return m_inner.allocate(); }
+    void deallocate(ctx::stack_context& stack) noexcept {
+        forgetStack(StackBounds{static_cast<char*>(stack.sp) - stack.size, stack.size});
+        m_inner.deallocate(stack);
+    }
+
+private:
+    ctx::protected_fixedsize_stack m_inner;
+};
+
 // Qt's precise timers land late by most of a millisecond. A sleep of up to
 // kSpinStepLimitMicros has its timer set kSpinMarginMicros early and finishes
 // on zero-timer passes: some processor time, but short scroll steps stay even.
@@ -204,7 +219,7 @@ void Scheduler::resume(const std::shared_ptr<FiberRecord>& rec) {
 
 ctx::fiber Scheduler::makeFiber(FiberRecord* rec) {
     // The stack is made here so that its bounds are known.
-    ctx::protected_fixedsize_stack allocator(kStackBytes);
+    StackAllocator allocator(kStackBytes);
     const ctx::stack_context stack = allocator.allocate();
     rec->stack = StackBounds{static_cast<char*>(stack.sp) - stack.size, stack.size};
     return ctx::fiber(std::allocator_arg, ctx::preallocated(stack.sp, stack.size, stack), allocator,

@@ -15,6 +15,7 @@
 #endif
 
 #ifdef ZIR_TELL_ASAN_ABOUT_FIBERS
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -38,6 +39,16 @@ inline void beginStackSwitch([[maybe_unused]] void** fakeStack, [[maybe_unused]]
 inline void endStackSwitch([[maybe_unused]] void* fakeStack, [[maybe_unused]] StackBounds* from) {
 #ifdef ZIR_TELL_ASAN_ABOUT_FIBERS
     __sanitizer_finish_switch_fiber(fakeStack, from ? &from->bottom : nullptr, from ? &from->size : nullptr);
+#endif
+}
+
+// Right before a fiber's stack is given back. The frames that were on it
+// when it was left for the last time keep their guard marks in the
+// sanitizer's books; memory mapped later at the same addresses (a picture,
+// say) would then read as a stack overflow.
+inline void forgetStack([[maybe_unused]] const StackBounds& stack) {
+#ifdef ZIR_TELL_ASAN_ABOUT_FIBERS
+    __asan_unpoison_memory_region(stack.bottom, stack.size);
 #endif
 }
 
