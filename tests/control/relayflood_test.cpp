@@ -166,7 +166,15 @@ TEST_F(RelayFlood, APeerThatNeverReadsIsDroppedBeforeMemoryGrows) {
     ASSERT_TRUE(server.waitForConnections(2, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return win->relaysock->state() == QAbstractSocket::ConnectedState; }));
     server.send("RUNDOWN\t100\tUPDATE\tI-1\tRDISlug\tagain\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return win->rundown->CellText(kSlug, 1) == "again"; }, 10000));
+    const auto slugOfFirstItem = [&] {
+        for (int row = 1; row <= win->rundown->Rows(); ++row)
+            if (win->rundown->CellText(1, row) == "I-1")
+                return win->rundown->CellText(kSlug, row);
+        return QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slugOfFirstItem() == "again"; }, 10000))
+        << "rows " << win->rundown->Rows() << ", connections " << server.connections() << ", link state "
+        << int(win->relaysock->state()) << ", lines waiting " << win->relaylink->buffer().hasLine();
 }
 
 } // namespace

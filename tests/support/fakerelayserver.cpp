@@ -6,6 +6,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 // Waits while the caller's own event loop keeps running, so a client in the
@@ -44,6 +49,8 @@ FakeRelayServer::~FakeRelayServer() {
             m_client = nullptr;
             delete m_server;
             m_server = nullptr;
+            if (m_portHolder >= 0)
+                ::close(m_portHolder);
         },
         Qt::BlockingQueuedConnection);
     m_thread.quit();
@@ -104,9 +111,23 @@ void FakeRelayServer::doClose() {
 
 void FakeRelayServer::doStop() {
     m_server->close();
+    m_portHolder = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_portHolder < 0)
+        return;
+    const int yes = 1;
+    ::setsockopt(m_portHolder, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(m_portHolder, reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
 void FakeRelayServer::doListen() {
+    if (m_portHolder >= 0) {
+        ::close(m_portHolder);
+        m_portHolder = -1;
+    }
     m_server->listen(QHostAddress::LocalHost, m_port);
 }
 

@@ -57,6 +57,10 @@ private:
     QTcpServer* m_server = nullptr;
     QTcpSocket* m_client = nullptr;
     quint16 m_port = 0;
+    // While not listening, a socket bound to the port and not listening
+    // keeps it: connection attempts are refused, and no other server on
+    // the machine (a test running beside this one) is handed the port.
+    int m_portHolder = -1;
 
     mutable QMutex m_mutex;
     QByteArray m_pending;
