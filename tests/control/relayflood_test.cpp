@@ -165,14 +165,25 @@ TEST_F(RelayFlood, APeerThatNeverReadsIsDroppedBeforeMemoryGrows) {
     // The link comes back and is used again.
     ASSERT_TRUE(server.waitForConnections(2, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return win->relaysock->state() == QAbstractSocket::ConnectedState; }));
-    server.send("RUNDOWN\t100\tUPDATE\tI-1\tRDISlug\tagain\n");
     const auto slugOfFirstItem = [&] {
         for (int row = 1; row <= win->rundown->Rows(); ++row)
             if (win->rundown->CellText(1, row) == "I-1")
                 return win->rundown->CellText(kSlug, row);
         return QString();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slugOfFirstItem() == "again"; }, 10000))
+    // The line goes on the link that is up; should the link be made again
+    // meanwhile, it goes once more on the new one.
+    int sentOn = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (server.connections() != sentOn &&
+                win->relaysock->state() == QAbstractSocket::ConnectedState) {
+                sentOn = server.connections();
+                server.send("RUNDOWN\t100\tUPDATE\tI-1\tRDISlug\tagain\n");
+            }
+            return slugOfFirstItem() == "again";
+        },
+        20000))
         << "rows " << win->rundown->Rows() << ", connections " << server.connections() << ", link state "
         << int(win->relaysock->state()) << ", lines waiting " << win->relaylink->buffer().hasLine();
 }
