@@ -20,6 +20,7 @@ class QPushButton;
 class QTcpSocket;
 class QTextEdit;
 class QTimer;
+class AnswerRetries;
 class BevelButton;
 class CGridSort;
 class CountingBox;
@@ -298,6 +299,13 @@ public:
     void dordmfolderlist();
     void scanrddbfolder(const QString& mainid, const QString& subid);
     void refreshrd();
+    // Loads rundown `id` into the grid. It becomes the rundown the program
+    // works with (myrdparentid; with `chosenInPopup` the hidden rundown
+    // caption too) once its rows are in hand, or once the database has
+    // answered that it has none. A load that cannot reach the database
+    // leaves the grid and the id as they were, and is made once the
+    // database answers.
+    void loadRundown(const QString& id, bool chosenInPopup = false);
     void initcolumns();
     void sortall();
     void dosetstate(int row, const QString& state);
@@ -384,6 +392,8 @@ private:
     std::unique_ptr<CountingBox> m_relayFailureBox;
     std::unique_ptr<CountingBox> m_unreadScriptBox;
     std::unique_ptr<CountingBox> m_rundownLoadBox;
+    // What waits for the newsroom database to answer again.
+    std::unique_ptr<AnswerRetries> m_answerRetries;
     // The rundown's rows are going into the grid; the grid is part filled.
     bool m_fillingRundown = false;
     QWidget* m_menuBar = nullptr;

@@ -227,8 +227,8 @@ void Controlwin::relayState(const RelayFields& f) {
 }
 
 void Controlwin::relayLoadRundown(const RelayFields& f) {
-    myrdparentid = f.at(3);
-    refreshrd();
+    const QString id = f.at(3);
+    loadRundown(id);
     getroles();
     const QString masterId = f.at(4);
     const QString subId = f.at(5);
@@ -238,7 +238,7 @@ void Controlwin::relayLoadRundown(const RelayFields& f) {
     OnExit done([] { Globals::systemchoosing = false; });
     selectByTag(RDMpop, masterId);
     selectByTag(rdspop, subId);
-    selectByTag(rdpop, myrdparentid);
+    selectByTag(rdpop, id);
 }
 
 void Controlwin::relayGoItem(const RelayFields& f) {

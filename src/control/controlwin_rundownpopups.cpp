@@ -128,9 +128,7 @@ void Controlwin::rdpop_Change() {
         return;
     }
     reportingFailures([this] {
-        myrdparentid = rdpop->RowTag(rdpop->ListIndex());
-        rdid->setText(myrdparentid);
-        refreshrd();
+        loadRundown(rdpop->RowTag(rdpop->ListIndex()), true);
         getroles();
     });
 }
