@@ -460,6 +460,10 @@ void Controlwin::_CreateControls2() {
     });
     m_rundownLoadBox = std::make_unique<CountingBox>(
         [](int n) { return QStringLiteral("%1 more rundown loads failed after it.").arg(n); });
+    m_folderReadBox = std::make_unique<CountingBox>(
+        [](int n) { return QStringLiteral("%1 more reads of the rundown folders failed after it.").arg(n); });
+    m_skipWriteBox = std::make_unique<CountingBox>(
+        [](int n) { return QStringLiteral("%1 more skips could not be written after it.").arg(n); });
     m_answerRetries = std::make_unique<AnswerRetries>();
 }
 
