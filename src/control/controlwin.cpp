@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/pictures.h"
+#include "control/answerretries.h"
 #include "control/countingbox.h"
 #include "control/keydown.h"
 #include "newsroom/mysqlcommunityserver.h"

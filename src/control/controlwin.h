@@ -20,9 +20,11 @@ class QPushButton;
 class QTcpSocket;
 class QTextEdit;
 class QTimer;
+class AnswerRetries;
 class BevelButton;
 class CGridSort;
 class CountingBox;
+class DatabaseCursor;
 class Label;
 class ListBox;
 class PagePanel;
@@ -277,6 +279,21 @@ public:
     // the grid keeps what it showed, and the operator is told so in a box of
     // the same kind, further failed loads counted in it.
     void rundownNotLoaded(const QString& rundown, const QString& reason);
+    // The rundown popups, from the outside in, whose refill reads the rows
+    // of the next one.
+    enum class PopupRead { None, MasterFolders, SubFolders, Rundowns };
+    // Whether a refill of the rundown popup `popup` ends with its read
+    // (`set`, none when it failed). When the database could not be
+    // reached, or a run is on air, the operator is told in a box of the
+    // same kind and the popups keep their rows (true); a refill the
+    // database could not reach is made again once it answers. A read that
+    // worked, or failed otherwise, goes on as ever (false).
+    bool popupReadFailed(const std::shared_ptr<DatabaseCursor>& set, PopupRead popup);
+    // An item's skip could not be written (`report`, the database's
+    // message and the statement) while the database could not be reached
+    // or a run is on air: a box of the same kind, further failures logged
+    // and counted in it.
+    void skipNotWritten(const QString& report);
     void setat(int index, int value);
     void startprompting();
     void addtoend();
@@ -298,6 +315,13 @@ public:
     void dordmfolderlist();
     void scanrddbfolder(const QString& mainid, const QString& subid);
     void refreshrd();
+    // Loads rundown `id` into the grid. It becomes the rundown the program
+    // works with (myrdparentid; with `chosenInPopup` the hidden rundown
+    // caption too) once its rows are in hand, or once the database has
+    // answered that it has none. A load that cannot reach the database
+    // leaves the grid and the id as they were, and is made once the
+    // database answers.
+    void loadRundown(const QString& id, bool chosenInPopup = false);
     void initcolumns();
     void sortall();
     void dosetstate(int row, const QString& state);
@@ -374,6 +398,11 @@ private:
     void relayState(const RelayFields& fields);
     void relayLoadRundown(const RelayFields& fields);
     void relayGoItem(const RelayFields& fields);
+    // Sets the three rundown popups to a relay command's folders and
+    // rundown, loading nothing.
+    void chooseRelayPopups(const QString& masterId, const QString& subId, const QString& rundownId);
+    // Refills, from the outermost, the popups whose rows could not be read.
+    void rereadPopups();
     // The grid column of a database field name; a name without one throws.
     int relayColumn(const QString& fieldName) const;
     // A relay line failed: one box at a time, the failures that follow it
@@ -384,6 +413,13 @@ private:
     std::unique_ptr<CountingBox> m_relayFailureBox;
     std::unique_ptr<CountingBox> m_unreadScriptBox;
     std::unique_ptr<CountingBox> m_rundownLoadBox;
+    std::unique_ptr<CountingBox> m_folderReadBox;
+    std::unique_ptr<CountingBox> m_skipWriteBox;
+    // What waits for the newsroom database to answer again.
+    std::unique_ptr<AnswerRetries> m_answerRetries;
+    // The outermost popup whose refill could not reach the database and
+    // is still to be made.
+    PopupRead m_unreadPopups = PopupRead::None;
     // The rundown's rows are going into the grid; the grid is part filled.
     bool m_fillingRundown = false;
     QWidget* m_menuBar = nullptr;

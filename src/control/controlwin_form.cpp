@@ -1,5 +1,6 @@
 // The control window's form: window settings, menu bar and the 61 controls
 // with their places, captions, fonts and initial states.
+#include "control/answerretries.h"
 #include "control/controlwin.h"
 #include "control/countingbox.h"
 #include "newsroom/relaylink.h"
@@ -459,6 +460,11 @@ void Controlwin::_CreateControls2() {
     });
     m_rundownLoadBox = std::make_unique<CountingBox>(
         [](int n) { return QStringLiteral("%1 more rundown loads failed after it.").arg(n); });
+    m_folderReadBox = std::make_unique<CountingBox>(
+        [](int n) { return QStringLiteral("%1 more reads of the rundown folders failed after it.").arg(n); });
+    m_skipWriteBox = std::make_unique<CountingBox>(
+        [](int n) { return QStringLiteral("%1 more skips could not be written after it.").arg(n); });
+    m_answerRetries = std::make_unique<AnswerRetries>();
 }
 
 void Controlwin::layoutContent() {

@@ -2,6 +2,8 @@
 // commands they carry, applied to the rundown grid, the rundown popups and
 // the prompter.
 #include "app/globals.h"
+#include "app/reportfailures.h"
+#include "control/answerretries.h"
 #include "control/controlwin.h"
 #include "control/countingbox.h"
 #include "control/keydown.h"
@@ -11,8 +13,11 @@
 #include "platform/coop.h"
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
+#include "widgets/label.h"
 #include "widgets/popupmenu.h"
 
+#include <QPointer>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -43,6 +48,19 @@ void selectByTag(PopupMenu* popup, const QString& id) {
         }
         platform::yieldNow();
     }
+}
+
+QString selectedTag(const PopupMenu* popup) {
+    return popup->ListIndex() < 0 ? QString() : popup->RowTag(popup->ListIndex());
+}
+
+// Selects the row with the tag again, no handler running: the popup shows
+// what it showed before.
+void showTag(PopupMenu* popup, const QString& tag) {
+    const QSignalBlocker quiet(popup);
+    for (int row = 0; row < popup->ListCount(); ++row)
+        if (popup->RowTag(row) == tag)
+            popup->setListIndex(row);
 }
 
 } // namespace
@@ -227,18 +245,44 @@ void Controlwin::relayState(const RelayFields& f) {
 }
 
 void Controlwin::relayLoadRundown(const RelayFields& f) {
-    myrdparentid = f.at(3);
-    refreshrd();
+    const QString id = f.at(3);
+    loadRundown(id);
     getroles();
-    const QString masterId = f.at(4);
-    const QString subId = f.at(5);
+    chooseRelayPopups(f.at(4), f.at(5), id);
+}
+
+void Controlwin::chooseRelayPopups(const QString& masterId, const QString& subId, const QString& rundownId) {
     Globals::systemchoosing = true;
     // The rundown popup's handler must come back to life even when a popup
     // handler fails half way.
     OnExit done([] { Globals::systemchoosing = false; });
+    const QString shownMaster = selectedTag(RDMpop);
+    const QString shownSub = selectedTag(rdspop);
+    const QString shownRundown = selectedTag(rdpop);
+    const QString masterCaption = rdmfolderid->text();
+    const QString subCaption = rdsfolderid->text();
+    const PopupRead unreadBefore = m_unreadPopups;
+    rereadPopups();
     selectByTag(RDMpop, masterId);
     selectByTag(rdspop, subId);
-    selectByTag(rdpop, myrdparentid);
+    selectByTag(rdpop, rundownId);
+    if (m_unreadPopups == PopupRead::None)
+        return;
+    // A folder the database could not give: the popups show what they
+    // showed, with the rows they kept, and the choice is made again once
+    // the database answers.
+    showTag(RDMpop, shownMaster);
+    showTag(rdspop, shownSub);
+    showTag(rdpop, shownRundown);
+    rdmfolderid->setText(masterCaption);
+    rdsfolderid->setText(subCaption);
+    m_unreadPopups = unreadBefore;
+    QPointer<Controlwin> window(this);
+    m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::Popups, [window, masterId, subId, rundownId] {
+        // A rundown loaded since in its place makes the choice stale.
+        if (window && window->myrdparentid == rundownId)
+            reportingFailures([&] { window->chooseRelayPopups(masterId, subId, rundownId); });
+    });
 }
 
 void Controlwin::relayGoItem(const RelayFields& f) {

@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/reportfailures.h"
+#include "control/answerretries.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "newsroom/newsroomqueries.h"
@@ -11,6 +12,7 @@
 #include "platform/coop.h"
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
+#include "widgets/label.h"
 
 #include <QPointer>
 
@@ -21,47 +23,61 @@ bool same(const QString& a, const char* b) {
 }
 
 // A load that failed because the database could not be reached leaves the
-// grid, and the run going through it, as they were, and is tried again once
-// the server is seen answering, however long that takes: a server that
-// restarts, freezes or sits behind a table lock then delays the load, and
-// the run on air goes on meanwhile. Any newer load ends the wait.
+// grid, the rundown id and the run going through the grid as they were, and
+// is tried again once the server is seen answering, however long that
+// takes: a server that restarts, freezes or sits behind a table lock then
+// delays the load, and the run on air goes on meanwhile. Any newer load ends
+// the wait.
 int loadGeneration = 0;
-
-void retryLoadWhenAnswering(Controlwin& w, int generation, const QString& id) {
-    QPointer<Controlwin> window(&w);
-    newsroom::database().retryWhenAnswering([window, generation, id] {
-        if (!window || generation != loadGeneration || window->myrdparentid != id || !Globals::isdbconnected)
-            return;
-        reportingFailures([&] {
-            window->refreshrd();
-            window->getroles();
-        });
-    });
-}
 
 } // namespace
 
 void Controlwin::refreshrd() {
-    if (!Globals::isdbconnected)
+    loadRundown(myrdparentid);
+}
+
+void Controlwin::loadRundown(const QString& id, bool chosenInPopup) {
+    // The rundown the relay lines and the skips address.
+    const auto takeId = [this, &id, chosenInPopup] {
+        myrdparentid = id;
+        if (chosenInPopup)
+            rdid->setText(id);
+    };
+    if (!Globals::isdbconnected) {
+        takeId();
         return;
+    }
     const int generation = ++loadGeneration;
     // The grid keeps its rows until the new ones are in hand: the run on
     // air goes through them.
-    std::shared_ptr<DatabaseCursor> set = newsroom::selectRundownItems(newsroom::database(), myrdparentid);
+    std::shared_ptr<DatabaseCursor> set = newsroom::selectRundownItems(newsroom::database(), id);
     if (!set) {
         // An unchanged grid alone would not tell the operator why.
-        platform::systemLog(QStringLiteral("Error loading rundown ") + myrdparentid + QStringLiteral(": ") +
+        platform::systemLog(QStringLiteral("Error loading rundown ") + id + QStringLiteral(": ") +
                             newsroom::database().ErrorMessage());
         if (newsroom::database().ConnectionLost()) {
-            rundownNotLoaded(myrdparentid, newsroom::database().ErrorMessage());
-            retryLoadWhenAnswering(*this, generation, myrdparentid);
+            // The grid still shows the rundown it showed, so the program
+            // goes on working with that one until the asked one is loaded.
+            rundownNotLoaded(id, newsroom::database().ErrorMessage());
+            QPointer<Controlwin> window(this);
+            m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::RundownLoad,
+                                 [window, generation, id, chosenInPopup] {
+                                     if (!window || generation != loadGeneration || !Globals::isdbconnected)
+                                         return;
+                                     reportingFailures([&] {
+                                         window->loadRundown(id, chosenInPopup);
+                                         window->getroles();
+                                     });
+                                 });
             return;
         }
         // The server answered, with no rows to show.
+        takeId();
         rundown->setRows(0);
         rundown->setLockDrawing(false);
         refreshautopage();
     } else {
+        takeId();
         rundown->setRows(0);
         // The flag belongs to the rundown being loaded: a BREAK row labels the
         // pages while the rows come in, and must not use the previous rundown's.

@@ -40,6 +40,8 @@ private:
 
 void Controlwin::dordmfolderlist() {
     const std::shared_ptr<DatabaseCursor> set = newsroom::selectRundownMasterFolders(newsroom::database());
+    if (popupReadFailed(set, PopupRead::MasterFolders))
+        return;
     {
         RaisedFlag populating(ampopulating);
         RDMpop->DeleteAllRows();
@@ -51,11 +53,14 @@ void Controlwin::dordmfolderlist() {
 }
 
 void Controlwin::dordsfolderlist() {
+    // Read before the rows go: a database out of reach leaves them.
+    const std::shared_ptr<DatabaseCursor> set =
+        newsroom::selectRundownSubFolders(newsroom::database(), rdmfolderid->text());
+    if (popupReadFailed(set, PopupRead::SubFolders))
+        return;
     {
         RaisedFlag populating(ampopulating);
         rdspop->DeleteAllRows();
-        const std::shared_ptr<DatabaseCursor> set =
-            newsroom::selectRundownSubFolders(newsroom::database(), rdmfolderid->text());
         DatabaseCursor& records = newsroom::recordSetOrThrow(set);
         records.MoveFirst();
         if (records.IsEOF()) {
@@ -75,6 +80,8 @@ void Controlwin::scanrddbfolder(const QString& mainid, const QString& subid) {
         RaisedFlag populating(ampopulating);
         const std::shared_ptr<DatabaseCursor> set =
             newsroom::selectFolderRundowns(newsroom::database(), mainid, subid);
+        if (popupReadFailed(set, PopupRead::Rundowns))
+            return;
         rdpop->DeleteAllRows();
         if (!set) {
             platform::Dialogs::instance().messageBox(QStringLiteral("Error: ") +
@@ -128,9 +135,7 @@ void Controlwin::rdpop_Change() {
         return;
     }
     reportingFailures([this] {
-        myrdparentid = rdpop->RowTag(rdpop->ListIndex());
-        rdid->setText(myrdparentid);
-        refreshrd();
+        loadRundown(rdpop->RowTag(rdpop->ListIndex()), true);
         getroles();
     });
 }

@@ -3,6 +3,7 @@
 // newsroom database an item's new skip state.
 #include "app/globals.h"
 #include "control/controlwin.h"
+#include "control/countingbox.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomqueries.h"
 #include "newsroom/relaycommand.h"
@@ -54,8 +55,19 @@ void Controlwin::doskip() {
         Globals::nrs->ErrorMessage() + QLatin1Char(' ') + newsroom::itemStateStatementText(itemId, state);
     if (clearing)
         platform::systemLog(QStringLiteral("Clearing a skip failed: ") + report);
+    else if (Globals::nrs->ConnectionLost() || Globals::mygoing)
+        skipNotWritten(report);
     else
         platform::Dialogs::instance().messageBox(report);
+}
+
+void Controlwin::skipNotWritten(const QString& report) {
+    // A box that waits for OK would take the presenter's keys.
+    const int following = m_skipWriteBox->report(report);
+    platform::systemLog((following > 0
+                             ? QStringLiteral("Setting a skip failed (%1 since the message): ").arg(following)
+                             : QStringLiteral("Setting a skip failed: ")) +
+                        report);
 }
 
 // A hook for the skip state; nothing reacts to it.
