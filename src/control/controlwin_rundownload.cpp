@@ -58,10 +58,12 @@ void Controlwin::refreshrd() {
             return;
         }
         // The server answered, with no rows to show.
+        m_gridRundown = myrdparentid;
         rundown->setRows(0);
         rundown->setLockDrawing(false);
         refreshautopage();
     } else {
+        m_gridRundown = myrdparentid;
         rundown->setRows(0);
         // The flag belongs to the rundown being loaded: a BREAK row labels the
         // pages while the rows come in, and must not use the previous rundown's.
