@@ -422,6 +422,9 @@ private:
     PopupRead m_unreadPopups = PopupRead::None;
     // The rundown's rows are going into the grid; the grid is part filled.
     bool m_fillingRundown = false;
+    // The rundown whose rows the grid holds: the last load the server
+    // answered. A load the server could not answer leaves it.
+    QString m_gridRundown;
     QWidget* m_menuBar = nullptr;
     std::vector<Placement> m_placements;
     std::map<QString, std::function<bool()>> m_menuHandlers;

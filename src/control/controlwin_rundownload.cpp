@@ -73,11 +73,13 @@ void Controlwin::loadRundown(const QString& id, bool chosenInPopup) {
         }
         // The server answered, with no rows to show.
         takeId();
+        m_gridRundown = id;
         rundown->setRows(0);
         rundown->setLockDrawing(false);
         refreshautopage();
     } else {
         takeId();
+        m_gridRundown = id;
         rundown->setRows(0);
         // The flag belongs to the rundown being loaded: a BREAK row labels the
         // pages while the rows come in, and must not use the previous rundown's.

@@ -1,6 +1,8 @@
 // The three popups of the newsroom page that choose a rundown: master
 // folder, sub folder, rundown. Each refill selects its first row, and the
-// change handlers carry the choice down until the rundown is loaded.
+// change handlers carry the choice down until the rundown is loaded. The
+// refill of a reconnect selects again what was chosen before, as long as it
+// is still there, so the rundown on the grid stays.
 #include "control/controlwin.h"
 #include "newsroom/database.h"
 
@@ -16,6 +18,8 @@
 #include "widgets/cgridsort.h"
 #include "widgets/label.h"
 #include "widgets/popupmenu.h"
+
+#include <optional>
 
 namespace {
 
@@ -36,6 +40,45 @@ private:
     bool& m_flag;
 };
 
+// The choice a reconnect selects again, from the master folder down. A
+// preferences OK reconnects in the middle of a show: the grid, and the run
+// going through it, must keep their rundown while it still exists.
+struct RundownChoice {
+    QString master;
+    QString sub;
+    QString rundown;
+};
+
+// Set only while the master-folder refill of a connect runs its chain. A
+// level that is not found again ends it: from there down the first rows are
+// taken, as on any other refill.
+std::optional<RundownChoice> reselecting;
+
+class Reselecting {
+public:
+    explicit Reselecting(RundownChoice choice) { reselecting = std::move(choice); }
+    ~Reselecting() { reselecting.reset(); }
+    Reselecting(const Reselecting&) = delete;
+    Reselecting& operator=(const Reselecting&) = delete;
+};
+
+// The row a refill selects: the one chosen before while a reconnect puts
+// the choice back and the row is still there, else the first.
+int rowToSelect(const PopupMenu& popup, QString RundownChoice::*level) {
+    if (!reselecting)
+        return 0;
+    const QString& id = (*reselecting).*level;
+    for (int row = 0; !id.isEmpty() && row < popup.ListCount(); ++row)
+        if (popup.RowTag(row) == id)
+            return row;
+    reselecting.reset();
+    return 0;
+}
+
+bool reselectingRundown(const QString& id) {
+    return reselecting && !id.isEmpty() && reselecting->rundown == id;
+}
+
 } // namespace
 
 void Controlwin::dordmfolderlist() {
@@ -48,8 +91,10 @@ void Controlwin::dordmfolderlist() {
         fillRows(*RDMpop, newsroom::recordSetOrThrow(set), QStringLiteral("RDMFolderName"),
                  QStringLiteral("RDMFolderID"));
     }
+    // Nothing chosen yet at the first connect: the first rows, as always.
+    const Reselecting choice(RundownChoice{rdmfolderid->text(), rdsfolderid->text(), myrdparentid});
     if (RDMpop->ListCount() > 0)
-        RDMpop->setListIndex(0);
+        RDMpop->setListIndex(rowToSelect(*RDMpop, &RundownChoice::master));
 }
 
 void Controlwin::dordsfolderlist() {
@@ -72,7 +117,7 @@ void Controlwin::dordsfolderlist() {
         fillRows(*rdspop, records, QStringLiteral("rdSFolderName"), QStringLiteral("RDSFolderID"));
     }
     if (rdspop->ListCount() > 0)
-        rdspop->setListIndex(0);
+        rdspop->setListIndex(rowToSelect(*rdspop, &RundownChoice::sub));
 }
 
 void Controlwin::scanrddbfolder(const QString& mainid, const QString& subid) {
@@ -101,7 +146,7 @@ void Controlwin::scanrddbfolder(const QString& mainid, const QString& subid) {
     if (rdpop->ListCount() == 0)
         rundown->setRows(0);
     else
-        rdpop->setListIndex(0);
+        rdpop->setListIndex(rowToSelect(*rdpop, &RundownChoice::rundown));
     rundown->viewport()->update();
 }
 
@@ -114,7 +159,7 @@ void Controlwin::RDMpop_Change() {
         rdmfolderid->setText(RDMpop->RowTag(RDMpop->ListIndex()));
         dordsfolderlist();
         if (rdspop->ListCount() > 0)
-            rdspop->setListIndex(0);
+            rdspop->setListIndex(rowToSelect(*rdspop, &RundownChoice::sub));
     });
 }
 
@@ -135,7 +180,16 @@ void Controlwin::rdpop_Change() {
         return;
     }
     reportingFailures([this] {
-        loadRundown(rdpop->RowTag(rdpop->ListIndex()), true);
+        const QString id = rdpop->RowTag(rdpop->ListIndex());
+        // Chosen again by a reconnect, the rundown the grid holds stays as it
+        // is: a load would take the run's marks off the rows. A load that a
+        // lost link left undone is made now.
+        if (reselectingRundown(id) && m_gridRundown == id) {
+            myrdparentid = id;
+            rdid->setText(id);
+        } else {
+            loadRundown(id, true);
+        }
         getroles();
     });
 }

@@ -4,6 +4,8 @@
 #include "control/connectdb.h"
 #include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/rundownmodel.h"
+#include "newsroom/rundownsteps.h"
 #include "newsroomfixture.h"
 #include "widgets/label.h"
 #include "widgets/popupmenu.h"
@@ -123,6 +125,117 @@ TEST_F(Connect, OnlyASuccessfulConnectAsksTheRelayLinkToConnect) {
     EasyPrefs::DeletePref(QStringLiteral("MySQL Password"));
     Globals::connectdb();
     EXPECT_TRUE(relay.waitForNewConnection(5000));
+}
+
+// What the popups and the grid show, after a choice and after a reconnect.
+struct Shown {
+    int master;
+    int sub;
+    int rundown;
+    QString id;
+    int rows;
+};
+
+class ConnectAgain : public NewsroomTest {
+protected:
+    Shown shown() const {
+        return {win->RDMpop->ListIndex(), win->rdspop->ListIndex(), win->rdpop->ListIndex(),
+                win->myrdparentid, win->rundown->Rows()};
+    }
+    void expectShown(const Shown& want) const {
+        const Shown got = shown();
+        EXPECT_EQ(got.master, want.master);
+        EXPECT_EQ(got.sub, want.sub);
+        EXPECT_EQ(got.rundown, want.rundown);
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_EQ(win->rdid->text(), want.id);
+        EXPECT_EQ(got.rows, want.rows);
+    }
+    // What a run leaves in the grid: the on-air mark on a row. A load of the
+    // rundown takes it off.
+    void markOnAir(int row) const {
+        win->rundown->setCellText(newsroom::kPlayMarkerColumn, row, newsroom::kOnAirMark);
+    }
+    QString markOf(int row) const { return win->rundown->CellText(newsroom::kPlayMarkerColumn, row); }
+    void choose(int master, int sub, int rundown) const {
+        win->RDMpop->setListIndex(master);
+        win->rdspop->setListIndex(sub);
+        win->rdpop->setListIndex(rundown);
+    }
+};
+
+TEST_F(ConnectAgain, AReconnectSelectsTheChosenFoldersAndRundownAgainAndTheGridStaysAsItIs) {
+    const Shown chosen[] = {
+        {0, 0, 1, "101", 3}, // the second rundown of the first folders
+        {1, 0, 0, "200", 2}, // the rundown of the second master folder
+        {0, 0, 0, "100", 7}, // the first rundown, chosen again
+    };
+    Globals::connectdb();
+    for (const Shown& c : chosen) {
+        SCOPED_TRACE(c.id.toStdString());
+        choose(c.master, c.sub, c.rundown);
+        expectShown(c);
+        markOnAir(c.rows);
+        Globals::connectdb();
+        EXPECT_TRUE(dialogs.messages.empty());
+        expectShown(c);
+        EXPECT_EQ(markOf(c.rows), newsroom::kOnAirMark) << "the rundown was loaded again";
+        // The popups were read again all the same.
+        EXPECT_EQ(rows(win->RDMpop), QStringList({"News &amp; Weather", "Sport", "Empty Shelf"}));
+    }
+}
+
+TEST_F(ConnectAgain, AChoiceThatIsGoneGivesTheFirstRowFromThereDown) {
+    struct Case {
+        const char* gone;
+        Shown chosen;
+        Shown after;
+    };
+    const Case cases[] = {
+        {"DELETE FROM rundowns_t WHERE rdid=101", {0, 0, 1, "101", 3}, {0, 0, 0, "100", 7}},
+        {"DELETE FROM rundowns_sfolders WHERE RDSFolderID=21", {1, 0, 0, "200", 2}, {1, -1, -1, "200", 2}},
+        {"DELETE FROM rundowns_mfolders WHERE RDMFolderID=20", {1, 0, 0, "200", 2}, {0, 0, 0, "100", 7}},
+        {"UPDATE rundowns_t SET rdsfolderid=12 WHERE rdid=101", {0, 0, 1, "101", 3}, {0, 0, 0, "100", 7}},
+    };
+    const QString copy = zirtest::privateDatabaseName(QStringLiteral("nrs_reselect"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gone);
+        ASSERT_EQ(zirtest::makeNewsroomCopy(copy), "");
+        Globals::nrs = zirtest::rootConnection(copy);
+        ASSERT_TRUE(Globals::nrs->Connect());
+        Globals::isdbconnected = true;
+        win->dordmfolderlist();
+        choose(c.chosen.master, c.chosen.sub, c.chosen.rundown);
+        expectShown(c.chosen);
+        markOnAir(1);
+        ASSERT_EQ(zirtest::rootSql(QString::fromLatin1(c.gone), copy), "");
+        // The refill a connect makes.
+        win->dordmfolderlist();
+        expectShown(c.after);
+        // Only a rundown that stayed keeps its marks.
+        EXPECT_EQ(markOf(1), c.after.id == c.chosen.id ? newsroom::kOnAirMark : QString());
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+    Globals::nrs.reset();
+    zirtest::dropDatabase(copy);
+}
+
+TEST_F(ConnectAgain, AReconnectLoadsTheChosenRundownWhoseLoadTheLostLinkLeftUndone) {
+    Globals::connectdb();
+    // The link is lost: the rundown chosen now cannot be loaded, and the grid
+    // keeps the one before.
+    Globals::mysqlport = 1;
+    Globals::connectdb();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    win->rdpop->setListIndex(1);
+    EXPECT_EQ(win->myrdparentid, "101");
+    EXPECT_EQ(gridColumn(1).first(), "I-101");
+
+    // The link is back: the rundown chosen goes into the grid.
+    Globals::mysqlport = zirtest::testMysqlPort();
+    Globals::connectdb();
+    expectShown({0, 0, 1, "101", 3});
+    EXPECT_EQ(gridColumn(1), QStringList({"L-1", "L-B", "L-2"}));
 }
 
 int connectionsWithId(MySQLCommunityServer& db, int id) {

@@ -1,0 +1,164 @@
+// Preferences OK in the middle of a newsroom show: the reconnect finds the
+// folders and the rundown that were chosen and selects them again, so the
+// grid and the run going through it keep their rundown, whether OK changed
+// nothing or moved the link to another database server, which it then uses
+// at once. Each case has a MariaDB server of its own.
+#include "newsroompeerfixture.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Window coordinates of the preferences form's controls.
+const QPoint kOK{643 + 52, 538 + 16};
+const QPoint kDatabasePort{313 + 57, 80 + 10};
+
+// Rundown 200, the one rundown of the second master folder, gets a story
+// after its first one, so a hand-off from the first shows which rundown it
+// worked from. No story of rundown 100 uses that script.
+const char* const kSecondStory =
+    "INSERT INTO rundownitems_t (rdparentid, RDOrder, RDItemID, RDIScriptID, RDISlug, RDIState) "
+    "VALUES (200, 15, 'M-3', 1002, 'Council', NULL)";
+
+class PrefsRundownE2E : public NewsroomPeerE2E {
+protected:
+    void SetUp() override {
+        NewsroomPeerE2E::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString added = db.sql(kSecondStory);
+        ASSERT_TRUE(added.isEmpty()) << added.toStdString();
+        // Step 9 moves ten pixels a frame: a short story hands over within
+        // a few seconds.
+        writeNewsroomPrefs(db.port(), server.port(),
+                           {{"My Speed Moves", "0,1,1,1,1,2,3,4,5,10,10"},
+                            {"My Speed Delays", "0,10000,5000,2500,0,0,0,0,0,0,0"}});
+    }
+
+    // The program with the control window beside the prompter, rundown 200
+    // loaded by the relay server and its first story cued, paused.
+    void startOnTheSecondMasterFolder() {
+        openSideBySide(control, prompt);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(server.waitForConnections(1, 20000)) << "the program never connected to the relay server";
+        pause(500);
+        server.send("SYSTEM\tStudio1\tLoadRundown\t200\t20\t21\n");
+        server.send("SYSTEM\tStudio1\tGoItem\t200\t1007\n");
+        ASSERT_TRUE(waitForLog("Beginning wastetobuffer 0 Match report"));
+        ASSERT_TRUE(waitForLog("Starting Thread Run"));
+        pause(500);
+    }
+
+    // Ctrl+, and OK, with `edit` run on the open window first. OK applies
+    // the settings before the window goes.
+    void pressOk(const std::function<void(const QString&)>& edit = {}) {
+        const QString prefs = openPreferencesAt(control, {0, 0});
+        ASSERT_FALSE(prefs.isEmpty()) << "the preferences window did not open";
+        if (edit)
+            edit(prefs);
+        click(prefs, kOK.x(), kOK.y());
+        ASSERT_TRUE(waitGone("Preferences", 20000)) << "OK did not close the preferences window";
+        // OK places the windows on their monitor again: the control window
+        // goes back beside the prompter for the pictures.
+        xdotool({"windowmove", "--sync", control, "660", "0"});
+        pause(500);
+    }
+
+    // Rows of text in the rundown grid, as bands of dark pixels.
+    int gridRows(const QString& shotName) const {
+        const QImage shot = screenshot();
+        keepShot(shot, "prefsrundown-" + shotName);
+        const QRect g = geometry(control);
+        return darkBands(shot, QRect(g.x() + 9, g.y() + 220, 566, 270));
+    }
+
+    // The item's state in a server's database, "NULL" for none.
+    static QString itemState(const zirtest::PrivateMariaDb& server, const QString& item) {
+        const QString select =
+            QStringLiteral("select ifnull(RDIState,'NULL') from rundownitems_t where RDItemID='%1'");
+        return server.query(select.arg(item)).trimmed();
+    }
+
+    // The relay server cues the rundown's second story and then sets another
+    // story to SKIP: the program obeys the cue only for the rundown on its
+    // grid, and the skip goes back, to the relay server and to the
+    // database, for the story selected by the cue.
+    void cueAndSkipTheSecondStory() {
+        const int runs = logCount("Starting Thread Run");
+        server.send("SYSTEM\tStudio1\tGoItem\t200\t1002\n");
+        EXPECT_TRUE(waitForLog("Starting Thread Run", runs + 1)) << "the cue for rundown 200 was not obeyed";
+        server.send("RUNDOWN\t200\tUPDATE\tM-2\tRDIState\tSKIP\n");
+        server.waitForLines(1, 15000);
+        EXPECT_EQ(server.lines().value(0), QByteArray("RUNDOWN\t200\tSTATE\tM-3\tSKIP"));
+    }
+
+    QString control;
+    QString prompt;
+    // A second server, made by the case that needs it; it outlives the
+    // program, which quits in TearDown.
+    std::unique_ptr<zirtest::PrivateMariaDb> moved;
+};
+
+TEST_F(PrefsRundownE2E, OkWithNothingChangedKeepsTheRundownOnTheGridAndTheRunGoesOnThroughIt) {
+    startOnTheSecondMasterFolder();
+    if (HasFatalFailure())
+        return;
+    const int rowsBefore = gridRows("before-ok");
+    ASSERT_GE(rowsBefore, 2);
+
+    pressOk();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(gridRows("after-ok"), rowsBefore) << "the grid shows another rundown";
+
+    // The operator lets the run go: the hand-off plays the next story of
+    // rundown 200.
+    key(prompt, "9");
+    key(prompt, "space");
+    const QString next = waitForLogHolding("Beginning wastetobuffer 1 ", 30000);
+    EXPECT_TRUE(next.endsWith("Beginning wastetobuffer 1 Council vote")) << next.toStdString();
+    EXPECT_TRUE(waitForLog("Go to next script file", 1, 30000));
+    keepShot(screenshot(), "prefsrundown-next-story");
+
+    cueAndSkipTheSecondStory();
+    EXPECT_EQ(itemState(db, "M-3"), QStringLiteral("SKIP"));
+    keepShot(screenshot(), "prefsrundown-after-skip");
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
+TEST_F(PrefsRundownE2E, OkWithTheDatabaseOnAnotherPortUsesItAtOnceAndKeepsTheRundown) {
+    // The same newsroom on a second server.
+    moved = std::make_unique<zirtest::PrivateMariaDb>();
+    const QString started = moved->start();
+    ASSERT_TRUE(started.isEmpty()) << "the second MariaDB server did not start: " << started.toStdString();
+    const QString added = moved->sql(kSecondStory);
+    ASSERT_TRUE(added.isEmpty()) << added.toStdString();
+
+    startOnTheSecondMasterFolder();
+    if (HasFatalFailure())
+        return;
+    const int rowsBefore = gridRows("before-move");
+    ASSERT_GE(rowsBefore, 2);
+
+    pressOk([&](const QString& prefs) {
+        click(prefs, kDatabasePort.x(), kDatabasePort.y());
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", QString::number(moved->port())});
+        pause(300);
+        keepShot(screenshot(), "prefsrundown-new-port");
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(logCount("Dialog: Startup Connect Error"), 0);
+    EXPECT_EQ(gridRows("after-move"), rowsBefore) << "the grid shows another rundown";
+
+    // The skip is written to the server the settings name now.
+    cueAndSkipTheSecondStory();
+    EXPECT_EQ(itemState(*moved, "M-3"), QStringLiteral("SKIP"));
+    EXPECT_EQ(itemState(db, "M-3"), QStringLiteral("NULL"));
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
+} // namespace
