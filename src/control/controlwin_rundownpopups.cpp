@@ -92,7 +92,10 @@ void Controlwin::dordmfolderlist() {
                  QStringLiteral("RDMFolderID"));
     }
     // Nothing chosen yet at the first connect: the first rows, as always.
-    const Reselecting choice(RundownChoice{rdmfolderid->text(), rdsfolderid->text(), myrdparentid});
+    // The rundown popup shows the rundown asked for last, which is still
+    // the grid's unless the lost link kept its load from being made.
+    const QString chosen = rdpop->ListIndex() >= 0 ? rdpop->RowTag(rdpop->ListIndex()) : myrdparentid;
+    const Reselecting choice(RundownChoice{rdmfolderid->text(), rdsfolderid->text(), chosen});
     if (RDMpop->ListCount() > 0)
         RDMpop->setListIndex(rowToSelect(*RDMpop, &RundownChoice::master));
 }

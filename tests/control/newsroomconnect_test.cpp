@@ -73,7 +73,9 @@ TEST_F(Connect, ChoicesCarryDownToTheGrid) {
 
     win->rdspop->setListIndex(0);
     win->rdpop->setListIndex(1);
-    EXPECT_EQ(win->myrdparentid, "101");
+    // The program goes on with the rundown on the grid until the chosen
+    // one's rows are in hand.
+    EXPECT_EQ(win->myrdparentid, "100");
     EXPECT_EQ(gridColumn(1), QStringList({"L-1", "L-B", "L-2"}));
     EXPECT_EQ(Globals::rolesdic->Value("Anchor1"), "Sam Roe");
 
@@ -228,7 +230,9 @@ TEST_F(ConnectAgain, AReconnectLoadsTheChosenRundownWhoseLoadTheLostLinkLeftUndo
     Globals::connectdb();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     win->rdpop->setListIndex(1);
-    EXPECT_EQ(win->myrdparentid, "101");
+    // The program goes on with the rundown on the grid until the chosen
+    // one's rows are in hand.
+    EXPECT_EQ(win->myrdparentid, "100");
     EXPECT_EQ(gridColumn(1).first(), "I-101");
 
     // The link is back: the rundown chosen goes into the grid.
