@@ -122,9 +122,14 @@ void RundownGridRun::stopAtEnd() {
     w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
     w.Statustext->setTextColor(control::kStoppedRed);
     pausesign::showWhilePaused();
-    // Stopped short of the end because the stories left could not be read.
-    if (!m_unreadReason.isEmpty())
+    // Stopped short of the end because the stories left could not be read:
+    // nothing of them is on air to name.
+    if (!m_unreadReason.isEmpty()) {
+        control::showNothingOnAir(w);
         w.scriptNotRead(m_unreadStory, m_unreadReason, Controlwin::UnreadOutcome::RunStopped);
+        return;
+    }
+    control::showRunStopped(w);
 }
 
 void RundownGridRun::restartAt(int row) {

@@ -407,6 +407,12 @@ TEST_F(RundownRun, AStartTheDatabaseCannotGiveStopsTheRunAndSaysWhy) {
     EXPECT_TRUE(dialogs.messages[0].startsWith(
         "The run stopped: the newsroom database could not give the script of \"Council\" ("))
         << dialogs.messages[0].toStdString();
+    // The start went on to the rows below and none loaded: the cue still
+    // points at the story asked for, and nothing is named as on air.
+    EXPECT_EQ(win->rundown->Selection().FirstSelectedRow(), 5);
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "");
+    EXPECT_EQ(marks(), (QStringList{"", "", "", "", "", "", ""}));
 }
 
 // While the link is down, an item whose script id says it has none is passed
