@@ -275,6 +275,10 @@ public:
     // further stories are logged and counted in it.
     enum class UnreadOutcome { OnAirEmpty, RunStopped };
     void scriptNotRead(const QString& story, const QString& reason, UnreadOutcome outcome);
+    // The story named as on air went on air without its text, the database
+    // having failed to give it (a story named on air since clears it): a run
+    // that stops there leaves nothing named, as nothing of a story is on air.
+    bool onAirUnread = false;
     // A rundown load could not reach the database (`reason`, its message):
     // the grid keeps what it showed, and the operator is told so in a box of
     // the same kind, further failed loads counted in it.

@@ -40,6 +40,13 @@ struct Unread {
     QString reason;
 };
 
+// What a start carries from one row it tries to the next.
+struct Attempt {
+    // The grid row the start was asked for, 0 until it is known.
+    int askedRow = 0;
+    std::optional<Unread> unread;
+};
+
 // Stops whatever scrolls now. A killed loop never reaches its own end, so
 // mygoing is cleared here or the next start would only un-pause a loop
 // that no longer exists.
@@ -58,7 +65,16 @@ void startScrolling() {
     prompt.startrunning();
 }
 
-Outcome startNewsroomRow(Controlwin& w, std::optional<Unread>& unread) {
+// Nothing is on air because the database could not give the stories: the
+// run is shown stopped, nothing is named, and the operator is told.
+void stopUnread(Controlwin& w, const Unread& unread) {
+    Globals::myrunning = false;
+    control::showStopped(w, QStringLiteral("Stopped"));
+    control::showNothingOnAir(w);
+    w.scriptNotRead(unread.story, unread.reason, Controlwin::UnreadOutcome::RunStopped);
+}
+
+Outcome startNewsroomRow(Controlwin& w, Attempt& attempt) {
     CGridSort& grid = *w.rundown;
     for (int r = 1; r <= grid.Rows(); ++r) {
         grid.Cell(2, r).setImage(nullptr);
@@ -72,6 +88,9 @@ Outcome startNewsroomRow(Controlwin& w, std::optional<Unread>& unread) {
     Globals::currentbuffer = 0;
 
     const int row = Globals::currow;
+    if (attempt.askedRow == 0)
+        attempt.askedRow = row;
+    std::optional<Unread>& unread = attempt.unread;
     const auto column = [&w](const char* field) {
         return w.mycoldict ? w.mycoldict->Value(QLatin1String(field)) : 0;
     };
@@ -90,8 +109,14 @@ Outcome startNewsroomRow(Controlwin& w, std::optional<Unread>& unread) {
         Globals::myrunning = false;
         control::showStopped(w, QStringLiteral("Stopped"));
         w.runlistbt2->setText(Globals::getname(QStringLiteral("Start Prompting")));
-        if (unread)
-            w.scriptNotRead(unread->story, unread->reason, Controlwin::UnreadOutcome::RunStopped);
+        if (unread) {
+            // The database failed the cue, not the rows below the story asked
+            // for: the cue keeps pointing at that story, so a start once the
+            // database answers again begins there.
+            selection.Set(1, attempt.askedRow);
+            Globals::currow = attempt.askedRow;
+            stopUnread(w, *unread);
+        }
         return Outcome::Done;
     }
     control::showControlName(w, grid.CellText(column("RDISLUG"), row), true);
@@ -116,6 +141,16 @@ void startOrderRow(Controlwin& w) {
     }
 
     if (!control::loadRow(list, row, Globals::currentbuffer, true)) {
+        // A script the database could not give: told as in the newsroom
+        // types, in the box that takes no keys, and without listing the
+        // sources again from the database that does not answer.
+        PromptWin& prompt = *PromptWin::instance();
+        if (systemtypes::current() == SystemType::Database && !prompt.dbReadFailure.isEmpty()) {
+            const QString name = list.Cell(row, 1);
+            prompt.logit(QStringLiteral("Error loading script from database ") + name);
+            stopUnread(w, Unread{name, prompt.dbReadFailure});
+            return;
+        }
         // Nothing scrolls, so the run is shown stopped: a start button that
         // read "Stop Prompting" here would make the operator's next press a
         // stop of a run that never began.
@@ -131,7 +166,7 @@ void startOrderRow(Controlwin& w) {
     startScrolling();
 }
 
-Outcome startOnce(Controlwin& w, std::optional<Unread>& unread) {
+Outcome startOnce(Controlwin& w, Attempt& attempt) {
     PromptWin& prompt = *PromptWin::instance();
     prompt.readbar->setVisible(Globals::showprogress);
     prompt.barlabel->setVisible(Globals::showprogress);
@@ -145,7 +180,7 @@ Outcome startOnce(Controlwin& w, std::optional<Unread>& unread) {
     }
     control::showRunning(w);
     if (isNewsroom())
-        return startNewsroomRow(w, unread);
+        return startNewsroomRow(w, attempt);
     startOrderRow(w);
     return Outcome::Done;
 }
@@ -156,8 +191,8 @@ void Controlwin::startprompting() {
     // A newsroom item without a script hands the start on to the item below
     // it that is not held off air, until one loads or the last one has
     // failed.
-    std::optional<Unread> unread;
-    while (startOnce(*this, unread) == Outcome::TryNextRow) {
+    Attempt attempt;
+    while (startOnce(*this, attempt) == Outcome::TryNextRow) {
     }
     // A start puts the run in motion (or leaves it stopped): a sign left up
     // from an earlier pause would stand over moving text.

@@ -6,9 +6,9 @@
 #include "control/controlwin.h"
 #include "control/runshow.h"
 #include "order/stepplan.h"
+#include "prompter/bufferrender.h"
 #include "prompter/pausesign.h"
 #include "prompter/promptwin.h"
-#include "prompter/bufferrender.h"
 #include "script/prompttext.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
@@ -42,6 +42,24 @@ void putOnAir(Controlwin& w, int row) {
     list.viewport()->repaint();
 }
 
+// After a failed load: when the newsroom database could not give a Database
+// row's script, the row is not to blame. Its band goes on air named as any
+// story would, and the operator is told which story and why; the run goes
+// on to the next row at that band's hand-off. A row whose script is not
+// there, or a file that did not load, passes silently as before.
+void putUnreadOnAir(Controlwin& w, int row) {
+    if (systemtypes::current() != SystemType::Database)
+        return;
+    PromptWin& prompt = *PromptWin::instance();
+    const QString reason = prompt.dbReadFailure;
+    if (reason.isEmpty())
+        return;
+    const QString name = w.rundownlist->Cell(row, 1);
+    prompt.logit(QStringLiteral("Error loading script from database ") + name);
+    putOnAir(w, row);
+    w.scriptNotRead(name, reason, Controlwin::UnreadOutcome::OnAirEmpty);
+}
+
 void step(Controlwin& w, bool forward) {
     ListBox& list = *w.rundownlist;
     if (const int onair = control::findOnAir(list); onair >= 0)
@@ -62,14 +80,17 @@ void step(Controlwin& w, bool forward) {
         Globals::myrunning = false;
         control::showStopped(w, QStringLiteral("Paused"));
         pausesign::showWhilePaused();
+        control::showRunStopped(w);
         return;
     }
     Globals::currow = target.row;
     const int buffer = Globals::currentbuffer == 0 ? 1 : 0;
-    if (control::loadRow(list, target.row, buffer, false))
+    if (control::loadRow(list, target.row, buffer, false)) {
         putOnAir(w, target.row);
-    else
-        renderBlank(list, target.row, buffer);
+        return;
+    }
+    renderBlank(list, target.row, buffer);
+    putUnreadOnAir(w, target.row);
 }
 
 } // namespace

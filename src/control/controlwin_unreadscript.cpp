@@ -21,6 +21,8 @@ QString unreadText(const QString& story, const QString& reason, Controlwin::Unre
 } // namespace
 
 void Controlwin::scriptNotRead(const QString& story, const QString& reason, UnreadOutcome outcome) {
+    if (outcome == UnreadOutcome::OnAirEmpty)
+        onAirUnread = true;
     const int following = m_unreadScriptBox->report(unreadText(story, reason, outcome));
     if (following > 0)
         platform::systemLog(

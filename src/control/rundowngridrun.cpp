@@ -97,18 +97,16 @@ void RundownGridRun::reportFailedLoad(int row) {
 // The band with the row's name over empty space: without a picture of its
 // own the scroll thread would run on into whatever the idle buffer held and
 // put an old script on air again. Its hand-off comes soon and tries the next
-// row, by then perhaps on a link that is back.
+// row, by then perhaps on a link that is back. A row without a script lost
+// nothing to the database: it is passed over as when the link is up.
 bool RundownGridRun::putUnreadOnAir(int row) {
-    if (!Globals::nrs || !Globals::nrs->ConnectionLost())
+    if (m_lastReason.isEmpty() || !Globals::nrs || !Globals::nrs->ConnectionLost())
         return false;
     const int idle = Globals::currentbuffer == 0 ? 1 : 0;
     Globals::myinbuffer = QString(1, QChar(script::CR));
     prompter::renderIntoBuffer(*PromptWin::instance(), idle, field("RDISLUG", row));
     putOnAir(row);
-    // A row without a script fails with the link down too; only the
-    // database's own failure is the operator's to hear of.
-    if (!m_lastReason.isEmpty())
-        w.scriptNotRead(field("RDISLUG", row), m_lastReason, Controlwin::UnreadOutcome::OnAirEmpty);
+    w.scriptNotRead(field("RDISLUG", row), m_lastReason, Controlwin::UnreadOutcome::OnAirEmpty);
     return true;
 }
 
@@ -124,9 +122,14 @@ void RundownGridRun::stopAtEnd() {
     w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
     w.Statustext->setTextColor(control::kStoppedRed);
     pausesign::showWhilePaused();
-    // Stopped short of the end because the stories left could not be read.
-    if (!m_unreadReason.isEmpty())
+    // Stopped short of the end because the stories left could not be read:
+    // nothing of them is on air to name.
+    if (!m_unreadReason.isEmpty()) {
+        control::showNothingOnAir(w);
         w.scriptNotRead(m_unreadStory, m_unreadReason, Controlwin::UnreadOutcome::RunStopped);
+        return;
+    }
+    control::showRunStopped(w);
 }
 
 void RundownGridRun::restartAt(int row) {

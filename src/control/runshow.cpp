@@ -37,6 +37,7 @@ void stopRun(Controlwin& w, BevelButton& pressed) {
     w.Statustext->setText(Globals::getname(QStringLiteral("Paused")));
     w.Statustext->setTextColor(kStoppedRed);
     pausesign::showWhilePaused();
+    showRunStopped(w);
 }
 
 void showCalibrationEnded(Controlwin& w) {
@@ -45,8 +46,7 @@ void showCalibrationEnded(Controlwin& w) {
     // The test picture replaced the script that was on air: nothing names
     // it as showing any more, and its row counts as played, as a row does
     // once a run has gone past it.
-    showControlName(w, QString(), true);
-    showPrompterName(QString(), QString());
+    showNothingOnAir(w);
     if (const int onAir = findOnAir(*w.rundownlist, false); onAir >= 0)
         w.rundownlist->setCell(onAir, 0, kPlayed);
 }
@@ -103,6 +103,7 @@ void showControlName(Controlwin& w, const QString& name, bool redrawNow) {
     w.curfile_dis->setPlainText(name);
     if (redrawNow)
         w.curfile_dis->repaint();
+    w.onAirUnread = false;
 }
 
 void showPrompterName(const QString& name, const QString& page) {
@@ -111,6 +112,16 @@ void showPrompterName(const QString& name, const QString& page) {
         Promptwin2::instance()->curfile_dis->update(name, page);
     if (Promptwin3::exists() && Promptwin3::instance()->isVisible())
         Promptwin3::instance()->curfile_dis->update(name, page);
+}
+
+void showNothingOnAir(Controlwin& w) {
+    showControlName(w, QString(), true);
+    showPrompterName(QString(), QString());
+}
+
+void showRunStopped(Controlwin& w) {
+    if (w.onAirUnread)
+        showNothingOnAir(w);
 }
 
 int takeStartRow(ListBox& list) {

@@ -58,6 +58,11 @@ void showControlName(Controlwin& w, const QString& name, bool redrawNow);
 // Shows the script's name and page in the header of each visible prompter
 // window (the main one always).
 void showPrompterName(const QString& name, const QString& page);
+// Neither the control window nor a prompter header names a script.
+void showNothingOnAir(Controlwin& w);
+// A run has stopped: when the story named as on air went on air without
+// its text (the database could not give it), nothing is named any more.
+void showRunStopped(Controlwin& w);
 
 // The first steps of a run from the prompting order: the play markers
 // cleared, the selected row (the first when none is) made current, buffer 0

@@ -72,8 +72,8 @@ public:
     bool superloadfile(const FolderItem& file, int buffer, bool blanklines);
     bool superdbfile(const QString& id, int buffer, bool blanklines, const QString& text);
     // When the last superdbfile failed because the newsroom database could
-    // not give the script (the statement failed, not "no such script"): the
-    // database's own message; empty otherwise.
+    // not give the script (the statement failed, not "no such script", and
+    // the id names a script): the database's own message; empty otherwise.
     QString dbReadFailure;
 
     // Makes a script ready ahead of its hand-off: a file, or a newsroom

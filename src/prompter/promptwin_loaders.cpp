@@ -3,6 +3,7 @@
 // run made ready ahead of its hand-off is taken as it was prepared.
 #include "app/globals.h"
 #include "newsroom/mysqlcommunityserver.h"
+#include "newsroom/rundownmodel.h"
 #include "newsroom/scriptrecord.h"
 #include "platform/dialogs.h"
 #include "platform/systemlog.h"
@@ -137,8 +138,10 @@ bool loadDbScript(MainWindow& window, const QString& id, int buffer, bool blankl
         const std::optional<newsroom::ScriptRecord> record = newsroom::fetchScript(*db, scriptId);
         if (!record) {
             // A script that is not there is the rundown's business; one the
-            // server could not give is the operator's to know about.
-            if (db->Error())
+            // server could not give is the operator's to know about. An id
+            // that names no script (a rundown item without one holds 0) has
+            // no text to lose, whatever the server answered.
+            if (db->Error() && newsroom::namesScript(scriptId))
                 window->dbReadFailure =
                     db->ErrorMessage().isEmpty() ? QStringLiteral("no answer") : db->ErrorMessage();
             return false;

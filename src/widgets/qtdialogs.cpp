@@ -10,10 +10,49 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <memory>
 
 namespace widgets {
 namespace {
+
+// Marks the windows of the boxes that stay open while the program goes on.
+constexpr char kOpenBoxMark[] = "zirOpenBox";
+
+// Boxes that stay open come up where the system puts a box, in the middle
+// of the screen, and would cover one another exactly. A new one goes beside
+// the boxes already open, or above or below them with room for the lines a
+// box counting further failures gains; where none of that fits the screen,
+// it is stepped down and to the right of one of them, so both show an edge.
+void placeClearOfOpenBoxes(QMessageBox& box) {
+    QList<QRect> taken;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &box && other->isVisible() && other->property(kOpenBoxMark).toBool())
+            taken.push_back(other->frameGeometry());
+    if (taken.isEmpty())
+        return;
+    const QRect own = box.frameGeometry();
+    const QRect area = box.screen() ? box.screen()->availableGeometry() : QRect();
+    const int gap = box.fontMetrics().lineSpacing();
+    const int growth = 4 * gap;
+    QList<QPoint> candidates{own.topLeft()};
+    for (const QRect& t : taken)
+        candidates +=
+            {QPoint(t.right() + 1 + gap, own.y()), QPoint(t.left() - gap - own.width(), own.y()),
+             QPoint(own.x(), t.bottom() + 1 + growth), QPoint(own.x(), t.top() - growth - own.height())};
+    for (const QPoint& at : candidates) {
+        const QRect there(at, own.size());
+        const bool clear = std::none_of(taken.begin(), taken.end(), [&](const QRect& t) {
+            return t.adjusted(0, 0, 0, growth).intersects(there);
+        });
+        if (clear && (area.isEmpty() || area.contains(there))) {
+            box.move(at);
+            return;
+        }
+    }
+    box.move(taken.back().topLeft() + QPoint(2 * gap, 2 * gap));
+}
 
 // A box of its own window: it neither blocks the other windows nor takes
 // their keys when it comes up, so the operator's keys keep reaching the
@@ -26,7 +65,9 @@ public:
         m_box->setWindowModality(Qt::NonModal);
         m_box->setTextFormat(Qt::PlainText);
         m_box->setText(text);
+        m_box->setProperty(kOpenBoxMark, true);
         m_box->show();
+        placeClearOfOpenBoxes(*m_box);
     }
     // The box goes with its handle (its owner went), at once: a deferred
     // delete might never run when the program is ending.

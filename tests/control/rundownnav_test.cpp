@@ -40,8 +40,9 @@ int testPort() {
     return zirtest::testMysqlPort();
 }
 
-// The items of the rundown: page, slug, script id, state. "gone" names a
-// script that the database does not hold.
+// The items of the rundown: page, slug, script id, state. Script ids are
+// numbers, as in a newsroom; 6 names a script that the database does not
+// hold, and 0 says an item has no script.
 struct Item {
     const char* page;
     const char* slug;
@@ -49,9 +50,9 @@ struct Item {
     const char* state;
 };
 const Item kItems[] = {
-    {"A1", "Open", "s1", ""},       {"A2", "Tease", "", ""},     {"A3", "Weather", "s2", "BREAK"},
-    {"A4", "Sports", "s3", "SKIP"}, {"A5", "Council", "s5", ""}, {"A6", "Lost", "gone", ""},
-    {"A7", "Close", "s7", ""},
+    {"A1", "Open", "1", ""},       {"A2", "Tease", "", ""},    {"A3", "Weather", "2", "BREAK"},
+    {"A4", "Sports", "3", "SKIP"}, {"A5", "Council", "5", ""}, {"A6", "Lost", "6", ""},
+    {"A7", "Close", "7", ""},
 };
 
 class RundownRun : public testing::Test {
@@ -60,9 +61,9 @@ protected:
         if (testPort() == 0 || !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
             return;
         std::vector<zirtest::ScriptRow> rows;
-        for (const char* id : {"s1", "s2", "s3", "s5", "s7"})
+        for (const char* id : {"1", "2", "3", "5", "7"})
             rows.push_back(
-                {id, QStringLiteral("Slug %1").arg(id),
+                {id, QStringLiteral("Slug s%1").arg(id),
                  QStringLiteral("<zirscript><zirtext><text>Story %1</text></zirtext></zirscript>").arg(id)});
         const QString problem = zirtest::makeScriptsDatabase(kDatabase, rows);
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
@@ -242,7 +243,7 @@ TEST_F(RundownRun, LoopWithNothingLoadableEndsAfterOnePass) {
     win->LoopBox2->setChecked(true);
     // Every item loses its script while the first one is on air.
     for (int r = 1; r <= win->rundown->Rows(); ++r)
-        win->rundown->setCellText(column("RDIScriptID"), r, QStringLiteral("gone"));
+        win->rundown->setCellText(column("RDIScriptID"), r, QStringLiteral("6"));
     win->gonextnrsscript();
     EXPECT_FALSE(Globals::myrunning);
     const QStringList failed = [&] {
@@ -406,6 +407,32 @@ TEST_F(RundownRun, AStartTheDatabaseCannotGiveStopsTheRunAndSaysWhy) {
     EXPECT_TRUE(dialogs.messages[0].startsWith(
         "The run stopped: the newsroom database could not give the script of \"Council\" ("))
         << dialogs.messages[0].toStdString();
+    // The start went on to the rows below and none loaded: the cue still
+    // points at the story asked for, and nothing is named as on air.
+    EXPECT_EQ(win->rundown->Selection().FirstSelectedRow(), 5);
+    EXPECT_EQ(Globals::currow, 5);
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "");
+    EXPECT_EQ(marks(), (QStringList{"", "", "", "", "", "", ""}));
+}
+
+// While the link is down, an item whose script id says it has none is passed
+// over as when the link is up: it is not blamed on the database, and the box
+// names the next story that really could not be read.
+TEST_F(RundownRun, AnItemWithoutAScriptIsNoFailureOfTheDatabase) {
+    dialogs.keepBoxesOpen = true;
+    startAt(1);
+    win->rundown->setCellText(column("RDIScriptID"), 5, QStringLiteral("0"));
+    cutTheLink();
+    if (HasFatalFailure())
+        return;
+    win->gonextnrsscript();
+    EXPECT_TRUE(Globals::myrunning);
+    EXPECT_EQ(marks(), (QStringList{"played", "skipped", "skipped", "skipped", "played", "on air", ""}));
+    EXPECT_EQ(logCount("Error loading script from database Council"), 1);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0]->text.startsWith("\"Lost\" went on air empty"))
+        << dialogs.boxes[0]->text.toStdString();
+    EXPECT_EQ(win->curfile_dis->toPlainText(), "Lost");
 }
 
 TEST_F(RundownRun, StarKeyStepsInTheNewsroomTypes) {
