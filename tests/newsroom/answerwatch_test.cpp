@@ -66,8 +66,8 @@ TEST(NewsroomWatch, ASlowSelectRunsOnceAtATimeAndTheOtherStatementsAreAnswered) 
 
     EXPECT_FALSE(reader->NotAnswering());
     EXPECT_LT(millisOf([&] {
-                  EXPECT_EQ(newsroom::selectRundownRoles(*reader, "100")->RecordCount(), 1)
-                      << reader->ErrorMessage().toStdString();
+                  const auto roles = newsroom::selectRundownRoles(*reader, "100");
+                  EXPECT_TRUE(roles && roles->RecordCount() == 1) << reader->ErrorMessage().toStdString();
                   EXPECT_FALSE(reader->SQLSelect(slow, {100}));
                   EXPECT_TRUE(reader->ConnectionLost());
               }),
