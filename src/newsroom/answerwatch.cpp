@@ -39,7 +39,8 @@ enum class TableReply { Answered, Held, Lost };
 // A read that opens the table and fetches nothing. A name that is not a
 // plain table name is never put into a statement.
 TableReply readTable(MySQLCommunityServer& db, const QString& table) {
-    static const QRegularExpression plain(QStringLiteral("^\\w+(\\.\\w+)?$"));
+    // One per thread: several watches may read tables at once.
+    thread_local const QRegularExpression plain(QStringLiteral("^\\w+(\\.\\w+)?$"));
     if (!plain.match(table).hasMatch())
         return TableReply::Answered;
     if (db.SQLSelect(QStringLiteral("select 1 from ") + table + QStringLiteral(" limit 0"), {}))
@@ -79,7 +80,8 @@ std::chrono::milliseconds lookAfter(const AnswerWatch::Login& login) {
 } // namespace
 
 QStringList tablesNamedBy(const QString& statement) {
-    static const QRegularExpression named(
+    // One per thread: the GUI thread and each watch match at once.
+    thread_local const QRegularExpression named(
         QStringLiteral("\\b(?:from|join|update|into)\\s+`?(\\w+(?:\\.\\w+)?)`?"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList tables;
