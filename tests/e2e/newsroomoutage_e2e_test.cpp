@@ -1,7 +1,8 @@
 // The real program while its newsroom database stops answering for a long
 // time: another session's table lock during a relay LoadRundown holds the
 // GUI thread once, not at every try of the load, and the load follows the
-// lock's end; a server frozen during a looping rundown run leaves the grid
+// lock's end; the same lock leaves the scripts to a story cued right behind
+// the reload; a server frozen during a looping rundown run leaves the grid
 // and the run as they were, and once it thaws the load follows and a skip
 // reaches the database. Each case has a MariaDB server of its own.
 #include "newsroompeerfixture.h"
