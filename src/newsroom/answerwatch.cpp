@@ -3,13 +3,18 @@
 #include "newsroom/mysqlcommunityserver.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
 
 namespace {
 
-// A question that failed sooner than this was refused, not held: the next
+// A connect that failed sooner than this was refused, not held: the next
 // one waits a moment instead of hammering the server.
 constexpr int kRefusedWithinMillis = 1000;
+
+// The server's code for a lock it would not wait for.
+const QString kLockWaitTimeout = QStringLiteral("1205");
 
 bool asks(MySQLCommunityServer& db, const SqlStatement& question) {
     if (question.text.isEmpty())
@@ -20,24 +25,95 @@ bool asks(MySQLCommunityServer& db, const SqlStatement& question) {
     return !db.Error();
 }
 
+// The server's id of this link, asked with a statement that needs no table:
+// its answer says the server serves at all.
+std::optional<qint64> connectionId(MySQLCommunityServer& db) {
+    const auto rows = db.SQLSelect(QStringLiteral("select connection_id()"), {});
+    if (!rows || rows->empty())
+        return std::nullopt;
+    return rows->front().value(0).toLongLong();
+}
+
+enum class TableReply { Answered, Held, Lost };
+
+// A read that opens the table and fetches nothing. A name that is not a
+// plain table name is never put into a statement.
+TableReply readTable(MySQLCommunityServer& db, const QString& table) {
+    // One per thread: several watches may read tables at once.
+    thread_local const QRegularExpression plain(QStringLiteral("^\\w+(\\.\\w+)?$"));
+    if (!plain.match(table).hasMatch())
+        return TableReply::Answered;
+    if (db.SQLSelect(QStringLiteral("select 1 from ") + table + QStringLiteral(" limit 0"), {}))
+        return TableReply::Answered;
+    if (db.ConnectionLost())
+        return TableReply::Lost;
+    // Any other refusal is the server's answer about the table.
+    return db.ErrorCode() == kLockWaitTimeout ? TableReply::Held : TableReply::Answered;
+}
+
+// Ends the statement a link of ours left running and waits until the server
+// shows that link no more. False when this link failed meanwhile or the
+// watch is to end; a server that cannot show its links is trusted.
+bool endCopy(MySQLCommunityServer& db, qint64 connection, const std::function<bool(int)>& pause) {
+    db.SQLExecute(QStringLiteral("KILL CONNECTION ?"), {connection});
+    // A link that is gone already is refused as unknown: nothing to wait for.
+    if (db.Error() && db.ConnectionLost())
+        return false;
+    for (;;) {
+        const auto rows = db.SQLSelect(
+            QStringLiteral("select count(*) from information_schema.processlist where id=?"), {connection});
+        if (!rows || rows->empty())
+            return !db.ConnectionLost();
+        if (rows->front().value(0).toLongLong() == 0)
+            return true;
+        if (!pause(AnswerWatch::kGoneLookMillis))
+            return false;
+    }
+}
+
+// A third of the owner's wait: time enough to connect and ask before the
+// owner's statement times out.
+std::chrono::milliseconds lookAfter(const AnswerWatch::Login& login) {
+    return std::chrono::milliseconds(std::max(500, login.readTimeoutSeconds * 1000 / 3));
+}
+
 } // namespace
+
+QStringList tablesNamedBy(const QString& statement) {
+    // One per thread: the GUI thread and each watch match at once.
+    thread_local const QRegularExpression named(
+        QStringLiteral("\\b(?:from|join|update|into)\\s+`?(\\w+(?:\\.\\w+)?)`?"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (const QRegularExpressionMatch& match : named.globalMatch(statement)) {
+        const QString table = match.captured(1);
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            tables << table;
+    }
+    return tables;
+}
 
 AnswerWatch::~AnswerWatch() {
     stop();
 }
 
-void AnswerWatch::start(const Login& login, const SqlStatement& question, std::function<void()> answered) {
-    if (watching())
+void AnswerWatch::start(const Login& login, std::function<void()> news) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // A changed login is used from the watch's next connect on.
+    m_login = login;
+    if (m_thread.joinable())
         return;
-    stop();
-    m_answered = false;
-    m_thread = std::thread(&AnswerWatch::watch, this, login, question, std::move(answered));
+    m_stopping = false;
+    m_thread = std::thread(&AnswerWatch::watch, this, std::move(news));
 }
 
 void AnswerWatch::stop() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
+        m_question.reset();
+        m_held.clear();
+        m_inAir = false;
     }
     m_wake.notify_all();
     if (m_thread.joinable())
@@ -46,43 +122,243 @@ void AnswerWatch::stop() {
     m_stopping = false;
 }
 
-bool AnswerWatch::pauseBeforeAsking(int millis) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return !m_wake.wait_for(lock, std::chrono::milliseconds(millis), [this] { return m_stopping; });
+AnswerWatch::Flight AnswerWatch::takeOff(const QString& statement) {
+    Flight flight;
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_inAir = true;
+        m_flightStatement = statement;
+        m_tookOff = Clock::now();
+        flight = Flight{++m_flight, m_served};
+        // Woken only when it would sleep past the look: one statement after
+        // another costs the watch no wake each.
+        wake = m_tookOff + lookAfter(m_login) < m_wakeAt;
+    }
+    if (wake)
+        m_wake.notify_all();
+    return flight;
 }
 
-void AnswerWatch::watch(Login login, SqlStatement question, std::function<void()> answered) {
-    bool heard = false;
+void AnswerWatch::land() {
+    bool wake = false;
     {
-        // Made, used and let go of on this thread, as Qt Sql requires.
-        MySQLCommunityServer db;
-        db.Host = login.host;
-        db.Port = login.port;
-        db.UserName = login.user;
-        db.Password = login.password;
-        db.DatabaseName = login.database;
-        db.ConnectTimeoutSeconds = kConnectTimeoutSeconds;
-        db.ReadTimeoutSeconds = kReadTimeoutSeconds;
-        db.SessionStatement = login.sessionStatement;
-        bool linked = false;
-        int pause = 0;
-        while (pauseBeforeAsking(pause)) {
-            QElapsedTimer took;
-            took.start();
-            if (!linked)
-                linked = db.Connect();
-            if (linked) {
-                heard = asks(db, question);
-                if (heard)
-                    break;
-                linked = !db.ConnectionLost();
-            }
-            pause = took.elapsed() < kRefusedWithinMillis ? kPauseMillis : 0;
-        }
-        db.Close();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_inAir = false;
+        // A watch that looked keeps its link until the statement is back.
+        wake = m_flightLooked == m_flight;
     }
-    if (!heard)
-        return;
-    m_answered = true;
-    answered();
+    if (wake)
+        m_wake.notify_all();
+}
+
+QStringList AnswerWatch::answeredDuring(quint64 number) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_flightAnswered == number ? m_flightTablesAnswered : QStringList();
+}
+
+quint64 AnswerWatch::ask(const SqlStatement& question) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_question)
+            return m_asked;
+        m_question = question;
+        ++m_asked;
+    }
+    m_wake.notify_all();
+    return m_asked;
+}
+
+void AnswerWatch::hold(const QStringList& tables) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const QString& table : tables)
+            if (!m_held.contains(table, Qt::CaseInsensitive))
+                m_held << table;
+    }
+    m_wake.notify_all();
+}
+
+QStringList AnswerWatch::heldTables() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_held;
+}
+
+void AnswerWatch::release(const QString& table) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held.removeIf([&](const QString& held) { return held.compare(table, Qt::CaseInsensitive) == 0; });
+}
+
+void AnswerWatch::answer(const Round& round) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The tables it read answered too, also one the round found held a
+    // moment before.
+    for (const QString& table : tablesNamedBy(round.question->text))
+        m_held.removeIf([&](const QString& held) { return held.compare(table, Qt::CaseInsensitive) == 0; });
+    if (m_question && m_asked == round.number)
+        m_question.reset();
+    m_answered = std::max(m_answered.load(), round.number);
+}
+
+bool AnswerWatch::flightDue(Clock::time_point now) const {
+    return m_inAir && m_flightLooked != m_flight && now - m_tookOff >= lookAfter(m_login);
+}
+
+void AnswerWatch::sleepUntil(std::unique_lock<std::mutex>& lock, Clock::time_point when) {
+    if (m_inAir && m_flightLooked != m_flight)
+        when = std::min(when, m_tookOff + lookAfter(m_login));
+    m_wakeAt = when;
+    if (when == Clock::time_point::max())
+        m_wake.wait(lock);
+    else
+        m_wake.wait_until(lock, when);
+    m_wakeAt = Clock::time_point::min();
+}
+
+bool AnswerWatch::pauseBeforeAsking(int millis) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(millis);
+    for (;;) {
+        if (m_stopping)
+            return false;
+        const Clock::time_point now = Clock::now();
+        // A statement of the owner's out too long is looked at first.
+        if (now >= until || flightDue(now))
+            return true;
+        sleepUntil(lock, until);
+    }
+}
+
+std::optional<AnswerWatch::Round> AnswerWatch::nextRound(std::unique_lock<std::mutex>& lock,
+                                                         const std::function<void()>& idle) {
+    for (;;) {
+        if (m_stopping)
+            return std::nullopt;
+        const bool due = flightDue(Clock::now());
+        if (m_question || !m_held.isEmpty() || due) {
+            Round round{m_question, m_asked, m_held, 0, {}};
+            if (due) {
+                round.flight = m_flight;
+                round.flightTables = tablesNamedBy(m_flightStatement);
+            }
+            return round;
+        }
+        if (!m_inAir) {
+            // Nothing to look at: no link is kept to the server meanwhile.
+            lock.unlock();
+            idle();
+            lock.lock();
+            if (m_stopping || m_question || !m_held.isEmpty() || m_inAir)
+                continue;
+        }
+        sleepUntil(lock, Clock::time_point::max());
+    }
+}
+
+void AnswerWatch::watch(std::function<void()> news) {
+    // Made, used and let go of on this thread, as Qt Sql requires.
+    MySQLCommunityServer db;
+    bool linked = false;
+    const auto idle = [&] {
+        if (linked)
+            db.Close();
+        linked = false;
+    };
+    const auto pause = [this](int millis) { return pauseBeforeAsking(millis); };
+    int wait = 0;
+    while (wait == 0 || pauseBeforeAsking(wait)) {
+        wait = 0;
+        std::optional<Round> round;
+        Login login;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            round = nextRound(lock, idle);
+            login = m_login;
+        }
+        if (!round)
+            break;
+        QElapsedTimer took;
+        took.start();
+        if (!linked) {
+            db.Host = login.host;
+            db.Port = login.port;
+            db.UserName = login.user;
+            db.Password = login.password;
+            db.DatabaseName = login.database;
+            db.ConnectTimeoutSeconds = kConnectTimeoutSeconds;
+            db.ReadTimeoutSeconds = std::max(login.readTimeoutSeconds, kConnectTimeoutSeconds);
+            db.SessionStatement = login.sessionStatement;
+            linked = db.Connect();
+            if (!linked) {
+                if (took.elapsed() < kRefusedWithinMillis)
+                    wait = kPauseMillis;
+                continue;
+            }
+        }
+        const std::optional<qint64> id = connectionId(db);
+        if (!id) {
+            linked = !db.ConnectionLost();
+            wait = linked ? kAskAgainMillis : 0;
+            continue;
+        }
+        // From here on a statement whose answer comes too late may go on
+        // running on the server: the next round ends it first.
+        bool lost = false;
+        if (round->flight != 0) {
+            QStringList answered;
+            for (const QString& table : round->flightTables) {
+                const TableReply reply = readTable(db, table);
+                if (reply == TableReply::Answered)
+                    answered << table;
+                if ((lost = reply == TableReply::Lost))
+                    break;
+            }
+            if (!lost) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_flightLooked = round->flight;
+                m_flightAnswered = round->flight;
+                m_flightTablesAnswered = answered;
+            }
+        }
+        if (lost) {
+            m_leftover = *id;
+            linked = false;
+            continue;
+        }
+        // Counted once the tables of a statement out too long are known, so
+        // the owner reads both together.
+        ++m_served;
+        if (!round->question && round->held.isEmpty())
+            continue;
+        if (m_leftover != 0) {
+            if (!endCopy(db, m_leftover, pause)) {
+                linked = !db.ConnectionLost();
+                wait = linked ? kAskAgainMillis : 0;
+                continue;
+            }
+            m_leftover = 0;
+        }
+        for (const QString& table : round->held) {
+            const TableReply reply = readTable(db, table);
+            if (reply == TableReply::Answered)
+                release(table);
+            if ((lost = reply == TableReply::Lost))
+                break;
+        }
+        if (!lost && round->question) {
+            if (asks(db, *round->question)) {
+                answer(*round);
+                news();
+                continue;
+            }
+            lost = db.ConnectionLost();
+        }
+        if (lost) {
+            m_leftover = *id;
+            linked = false;
+            continue;
+        }
+        wait = int(std::max<qint64>(1, kAskAgainMillis - took.elapsed()));
+    }
+    db.Close();
 }

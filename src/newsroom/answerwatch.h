@@ -1,16 +1,31 @@
 #pragma once
-// Asks a newsroom server that stopped answering, from a thread and a
-// connection of its own, until it answers again, so the thread that found
-// it silent never waits for it a second time. The question is the statement
-// that went unanswered: a table lock that held it holds the question too,
-// until the lock lifts.
+// Watches the newsroom server for a connection whose thread must not wait
+// for it twice, from a thread and a link of its own.
+//
+// When a statement of the owner's has been out for a third of the owner's
+// read time-out, the watch asks the server a trivial statement (does it
+// answer at all?) and reads each table the statement names (which of them
+// does a lock hold?), so that when the statement times out the owner knows at
+// once whether the server is silent or only a table is held. After a time-out
+// it goes on, round after round: the trivial statement, a read of each table
+// still held, and the question a retry waits for, until that is answered and
+// no table is held.
+//
+// The watch waits for an answer as long as its owner does and never has two
+// copies of its question on the server: an answer that came too late may
+// leave its statement running there, so that copy is ended and seen gone
+// before the question goes out again. A table lock is not waited for at all
+// (it refuses at once), so no copy is left waiting behind it.
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // One statement with the values bound to its "?" placeholders; a select
@@ -20,6 +35,10 @@ struct SqlStatement {
     QVariantList values;
     bool returnsRows = true;
 };
+
+// The tables a statement reads or writes: the names after from, join,
+// update and into. Enough for the program's own statements.
+QStringList tablesNamedBy(const QString& statement);
 
 class AnswerWatch {
 public:
@@ -31,40 +50,107 @@ public:
         QString database;
         // Sent after each connect of the watch.
         QString sessionStatement;
+        // How long the owner waits for one answer; the watch waits as long.
+        int readTimeoutSeconds = 0;
     };
 
-    // Seconds one connect, and one answer, of the watch may take: they bound
-    // how long stopping the watch may wait for its thread.
+    // Seconds one connect of the watch may take.
     static constexpr int kConnectTimeoutSeconds = 1;
-    static constexpr int kReadTimeoutSeconds = 2;
-    // Between questions that failed at once (a server that refuses).
+    // Between connects that failed at once (a server that refuses).
     static constexpr int kPauseMillis = 250;
+    // Between rounds in which the server answered but a table stayed held
+    // or the question was refused.
+    static constexpr int kAskAgainMillis = 1000;
+    // Between looks at whether an ended copy has left the server.
+    static constexpr int kGoneLookMillis = 100;
 
     AnswerWatch() = default;
     ~AnswerWatch();
     AnswerWatch(const AnswerWatch&) = delete;
     AnswerWatch& operator=(const AnswerWatch&) = delete;
 
-    // Starts asking `question` on a thread of its own unless a watch is under
-    // way. Once the server has answered, `answered` runs on that thread and
-    // the watch ends. An empty question only asks for a connect.
-    void start(const Login& login, const SqlStatement& question, std::function<void()> answered);
-    // Asking, and no answer yet.
-    bool watching() const { return m_thread.joinable() && !m_answered; }
-    // The last watch saw the server answer.
-    bool answered() const { return m_answered; }
-    // Ends the watch and joins its thread: at most one connect or one answer
-    // of the watch's own time-outs.
+    // Sets the watch's thread going, unless it runs. It idles, with no link
+    // to the server, while there is nothing to look at. `news` runs on that
+    // thread after each answered question.
+    void start(const Login& login, std::function<void()> news);
+    // Ends the watch and joins its thread, forgetting what it waited for: at
+    // most one connect or one answer of the watch's time-outs.
     void stop();
 
+    // A statement of the owner's goes out: its number, and how often the
+    // server had been seen answering before it went.
+    struct Flight {
+        quint64 number = 0;
+        quint64 served = 0;
+    };
+    Flight takeOff(const QString& statement);
+    // It came back, answered or not.
+    void land();
+    // The tables of flight `number` that answered a read while it was out.
+    QStringList answeredDuring(quint64 number) const;
+
+    // Asks `question` until the server answers it, unless a question asked
+    // earlier is still unanswered: that one is kept. Gives the number of the
+    // question now waited for; answered() reaches it once it is answered. An
+    // empty question only asks for a connect.
+    quint64 ask(const SqlStatement& question);
+    // Reads each table, every round, until it answers.
+    void hold(const QStringList& tables);
+
+    // The number of the last question answered, 0 before any.
+    quint64 answered() const { return m_answered; }
+    // How many rounds found the server answering a trivial statement.
+    quint64 served() const { return m_served; }
+    // The tables that have not answered since they were held.
+    QStringList heldTables() const;
+
 private:
-    void watch(Login login, SqlStatement question, std::function<void()> answered);
-    // Waits between two questions; false when the watch is to end.
+    using Clock = std::chrono::steady_clock;
+
+    struct Round {
+        std::optional<SqlStatement> question;
+        quint64 number = 0;
+        QStringList held;
+        // The flight to look at, 0 for none, and its tables.
+        quint64 flight = 0;
+        QStringList flightTables;
+    };
+
+    void watch(std::function<void()> news);
+    // Waits until there is a round to go or the watch is to end, letting go
+    // of the link while it idles; none when the watch is to end.
+    std::optional<Round> nextRound(std::unique_lock<std::mutex>& lock, const std::function<void()>& idle);
+    bool flightDue(Clock::time_point now) const;
+    void release(const QString& table);
+    void answer(const Round& round);
+    // Waits between two rounds; false when the watch is to end.
     bool pauseBeforeAsking(int millis);
+    // Sleeps until `when`, or until the statement out now is to be looked
+    // at, or until woken.
+    void sleepUntil(std::unique_lock<std::mutex>& lock, Clock::time_point when);
 
     std::thread m_thread;
-    std::atomic<bool> m_answered{false};
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
+    // Guarded by m_mutex.
+    Login m_login;
     bool m_stopping = false;
+    std::optional<SqlStatement> m_question;
+    quint64 m_asked = 0;
+    QStringList m_held;
+    quint64 m_flight = 0;
+    bool m_inAir = false;
+    QString m_flightStatement;
+    Clock::time_point m_tookOff;
+    quint64 m_flightLooked = 0;
+    quint64 m_flightAnswered = 0;
+    QStringList m_flightTablesAnswered;
+    // When the watch's thread wakes by itself; the earliest time while it is
+    // awake.
+    Clock::time_point m_wakeAt = Clock::time_point::min();
+    // Touched by the watch's thread only: the link whose copy of a statement
+    // may still run on the server.
+    qint64 m_leftover = 0;
+    std::atomic<quint64> m_answered{0};
+    std::atomic<quint64> m_served{0};
 };

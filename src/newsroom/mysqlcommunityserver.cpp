@@ -64,6 +64,7 @@ bool MySQLCommunityServer::open() {
     if (!SessionStatement.isEmpty() && !attempt(SessionStatement, {}, nullptr, nullptr) && m_linkDown)
         return false;
     m_error.clear();
+    m_errorCode.clear();
     m_failed = false;
     return true;
 }
@@ -72,6 +73,11 @@ bool MySQLCommunityServer::Connect() {
     m_wanted = true;
     m_outageLogged = false;
     m_sinceAttempt.start();
+    // Looks at every statement that is out too long from now on.
+    if (OneWaitPerOutage) {
+        watch();
+        startWatch();
+    }
     if (open())
         return true;
     // A first connect that failed is tried again by the next statement,
@@ -84,6 +90,10 @@ bool MySQLCommunityServer::Connect() {
 void MySQLCommunityServer::Close() {
     m_wanted = false;
     m_retry = nullptr;
+    m_retryQuestion = 0;
+    m_notAnswering = false;
+    m_unanswered = {};
+    m_unansweredQuestion = 0;
     if (m_watch)
         m_watch->stop();
     if (QSqlDatabase::contains(m_connectionName))
@@ -97,7 +107,9 @@ bool MySQLCommunityServer::IsConnected() const {
 
 void MySQLCommunityServer::refuse(const QString& message) {
     m_error = message;
+    m_errorCode.clear();
     m_failed = true;
+    m_heldBack = false;
 }
 
 void MySQLCommunityServer::markLost(const QString& message, bool waited) {
@@ -116,48 +128,102 @@ void MySQLCommunityServer::markLost(const QString& message, bool waited) {
     m_backoffMillis = waited ? kFirstBackoffMillis : 0;
     m_sinceAttempt.start();
     if (waited)
-        stopWaiting();
+        stopWaiting(true);
 }
 
-void MySQLCommunityServer::stopWaiting() {
+// From here on statements fail at once until the watch has seen the server
+// answer at all; the one that waited, and the tables it names, stay refused
+// until the watch has seen them answer, so a lock on one of them costs no
+// second wait.
+void MySQLCommunityServer::stopWaiting(bool statementWaited) {
     if (!OneWaitPerOutage)
         return;
+    AnswerWatch& w = watch();
     m_notAnswering = true;
-    watchForAnswer();
+    m_outageReason = m_error;
+    if (statementWaited) {
+        // What the watch saw while the statement was out counts: a server
+        // it found answering, and the tables that answered its reads.
+        m_servedAtWait = m_flight.served;
+        QStringList tables = tablesNamedBy(m_sent.text);
+        for (const QString& table : w.answeredDuring(m_flight.number))
+            tables.removeAll(table);
+        w.hold(tables);
+        m_unanswered = m_sent;
+        m_unansweredQuestion = w.ask(m_probe);
+    } else {
+        m_servedAtWait = w.served();
+        w.ask(m_probe);
+    }
+    startWatch();
 }
 
 void MySQLCommunityServer::retryWhenAnswering(std::function<void()> retry) {
     if (!m_wanted)
         return;
     m_retry = std::move(retry);
-    watchForAnswer();
+    m_retryQuestion = watch().ask(m_probe);
+    startWatch();
 }
 
-void MySQLCommunityServer::watchForAnswer() {
+AnswerWatch& MySQLCommunityServer::watch() {
     if (!m_mailbox)
         m_mailbox = std::make_unique<QObject>();
     if (!m_watch)
         m_watch = std::make_unique<AnswerWatch>();
-    if (m_watch->watching())
-        return;
+    return *m_watch;
+}
+
+void MySQLCommunityServer::startWatch() {
     QObject* mailbox = m_mailbox.get();
-    const AnswerWatch::Login login{Host, Port, UserName, Password, DatabaseName, WatchSessionStatement};
+    // The watch waits for an answer as long as this connection does.
+    const AnswerWatch::Login login{
+        Host, Port, UserName, Password, DatabaseName, WatchSessionStatement, ReadTimeoutSeconds};
     // Runs on the watch's thread; the news is read on this connection's.
-    m_watch->start(login, m_probe, [this, mailbox] {
+    m_watch->start(login, [this, mailbox] {
         QMetaObject::invokeMethod(
             mailbox, [this] { seenAnswering(); }, Qt::QueuedConnection);
     });
 }
 
-void MySQLCommunityServer::seenAnswering() {
-    // Closed since, or a newer watch is under way: that one will tell.
-    if (!m_wanted || !m_watch || !m_watch->answered())
+bool MySQLCommunityServer::servedSinceWait() const {
+    return m_watch && m_watch->served() > m_servedAtWait;
+}
+
+void MySQLCommunityServer::takeAnswers(bool runRetry) {
+    if (!m_watch)
         return;
-    m_watch->stop();
-    m_notAnswering = false;
+    const quint64 answered = m_watch->answered();
+    if (m_unansweredQuestion != 0 && answered >= m_unansweredQuestion) {
+        m_unanswered = {};
+        m_unansweredQuestion = 0;
+    }
+    if (!runRetry || m_retryQuestion == 0 || answered < m_retryQuestion)
+        return;
+    m_retryQuestion = 0;
+    // The server answers: the retry's statements need not wait for a back-off.
     m_backoffMillis = 0;
     if (std::function<void()> retry = std::exchange(m_retry, nullptr))
         retry();
+}
+
+void MySQLCommunityServer::seenAnswering() {
+    // Closed since: nothing is waited for any more.
+    if (!m_wanted)
+        return;
+    takeAnswers(true);
+}
+
+QString MySQLCommunityServer::heldBack(const QString& statement, const QVariantList& values) {
+    if (!m_watch)
+        return {};
+    if (const QStringList held = m_watch->heldTables(); !held.isEmpty())
+        for (const QString& table : tablesNamedBy(statement))
+            if (held.contains(table, Qt::CaseInsensitive))
+                return table + QStringLiteral(" does not answer");
+    if (m_unansweredQuestion != 0 && m_unanswered.text == statement && m_unanswered.values == values)
+        return QStringLiteral("Still unanswered");
+    return {};
 }
 
 bool MySQLCommunityServer::refuseWhileDown() {
@@ -193,31 +259,48 @@ bool MySQLCommunityServer::reopen() {
         m_outageLogged = true;
     }
     if (waited)
-        stopWaiting();
+        stopWaiting(false);
     return false;
 }
 
-bool MySQLCommunityServer::ensureOpen() {
+bool MySQLCommunityServer::ensureOpen(const QString& statement, const QVariantList& values) {
+    if (m_notAnswering) {
+        // The watch's news is read here, not waited for.
+        if (!servedSinceWait())
+            return refuseWhileDown();
+        m_notAnswering = false;
+        m_backoffMillis = 0;
+    }
+    takeAnswers(false);
+    if (const QString held = heldBack(statement, values); !held.isEmpty()) {
+        refuse(held + QStringLiteral(": ") + m_outageReason);
+        m_heldBack = true;
+        return false;
+    }
     if (!m_linkDown && IsConnected())
         return true;
     if (!m_wanted) {
         refuse(QStringLiteral("Not connected"));
         return false;
     }
-    if (m_notAnswering) {
-        // The watch's news may still be on its way; its answer counts now.
-        if (!m_watch || !m_watch->answered())
-            return refuseWhileDown();
-        m_notAnswering = false;
-        m_backoffMillis = 0;
-    }
     return reopen();
 }
 
 bool MySQLCommunityServer::attempt(const QString& statement, const QVariantList& values, QSqlRecord* shape,
                                    std::vector<QSqlRecord>* rows) {
+    if (!OneWaitPerOutage || !m_watch)
+        return send(statement, values, shape, rows);
+    m_flight = m_watch->takeOff(statement);
+    const bool answered = send(statement, values, shape, rows);
+    m_watch->land();
+    return answered;
+}
+
+bool MySQLCommunityServer::send(const QString& statement, const QVariantList& values, QSqlRecord* shape,
+                                std::vector<QSqlRecord>* rows) {
     QElapsedTimer took;
     took.start();
+    m_sent = SqlStatement{statement, values, rows != nullptr};
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     const auto fail = [&](const QSqlError& error) {
@@ -225,6 +308,7 @@ bool MySQLCommunityServer::attempt(const QString& statement, const QVariantList&
             markLost(error.text(), took.elapsed() >= kQuickFailureMillis);
         else
             refuse(error.text());
+        m_errorCode = error.nativeErrorCode();
         return false;
     };
     if (!query.prepare(statement))
@@ -245,6 +329,7 @@ bool MySQLCommunityServer::attempt(const QString& statement, const QVariantList&
         }
     }
     m_error.clear();
+    m_errorCode.clear();
     m_failed = false;
     return true;
 }
@@ -252,7 +337,7 @@ bool MySQLCommunityServer::attempt(const QString& statement, const QVariantList&
 bool MySQLCommunityServer::run(const QString& statement, const QVariantList& values, QSqlRecord* shape,
                                std::vector<QSqlRecord>* rows, Repeat repeat, const SqlStatement& probe) {
     m_probe = probe;
-    if (!ensureOpen())
+    if (!ensureOpen(statement, values))
         return false;
     QElapsedTimer took;
     took.start();

@@ -13,7 +13,12 @@
 // The GUI thread's link waits for the server at most once per outage: after
 // a statement has waited for its time-out, later statements fail at once,
 // as on a lost link, until a watch on a thread of its own has seen the
-// server answer the statement that went unanswered.
+// server answer a trivial statement (the watch asks already while the
+// statement is out, so a server that answers is known as such when it
+// times out). Until the watch has seen them answer, the statement that went
+// unanswered and every statement on a table that held it (another session's
+// table lock) still fail at once, so a lock on one table costs one wait and
+// leaves the other tables in use.
 
 #include "newsroom/answerwatch.h"
 #include "newsroom/databasecursor.h"
@@ -71,10 +76,14 @@ public:
     void Close();
     bool IsConnected() const;
     // True when the last statement failed because there was no link to the
-    // server (lost, or not to be opened again yet).
-    bool ConnectionLost() const { return m_linkDown && m_failed; }
+    // server (lost, or not to be opened again yet), or because the server
+    // has not answered what the statement needs since it last went silent.
+    bool ConnectionLost() const { return (m_linkDown || m_heldBack) && m_failed; }
     // The last error the server or the driver reported.
     QString ErrorMessage() const { return m_error; }
+    // The server's or the driver's code for that error ("1205": a lock it
+    // would not wait for), empty when it has none.
+    QString ErrorCode() const { return m_errorCode; }
     // True when the last statement failed.
     bool Error() const { return m_failed; }
 
@@ -104,29 +113,41 @@ public:
     void refuse(const QString& message);
 
     // After a statement found the link lost: runs `retry` on this thread
-    // once the server is seen answering again, however long that takes.
-    // A later call replaces an earlier retry; Close drops it.
+    // once the server is seen answering again what the retried work needs
+    // (the statement that failed, or the one still unanswered from before),
+    // however long that takes. A later call replaces an earlier retry; Close
+    // drops it.
     void retryWhenAnswering(std::function<void()> retry);
     // A statement waited for its time-out and the server has not been seen
     // answering since: statements fail at once.
-    bool NotAnswering() const { return m_notAnswering; }
+    bool NotAnswering() const { return m_notAnswering && !servedSinceWait(); }
 
 private:
     bool run(const QString& statement, const QVariantList& values, QSqlRecord* shape,
              std::vector<QSqlRecord>* rows, Repeat repeat, const SqlStatement& probe);
     bool attempt(const QString& statement, const QVariantList& values, QSqlRecord* shape,
                  std::vector<QSqlRecord>* rows);
+    bool send(const QString& statement, const QVariantList& values, QSqlRecord* shape,
+              std::vector<QSqlRecord>* rows);
     bool open();
-    bool ensureOpen();
+    bool ensureOpen(const QString& statement, const QVariantList& values);
     bool reopen();
     bool refuseWhileDown();
+    // What keeps the statement from the server while the watch has not seen
+    // it answer; empty when nothing does.
+    QString heldBack(const QString& statement, const QVariantList& values);
     void markLost(const QString& message, bool waited);
-    void stopWaiting();
-    void watchForAnswer();
+    void stopWaiting(bool statementWaited);
+    AnswerWatch& watch();
+    void startWatch();
+    bool servedSinceWait() const;
+    // Takes what the watch has seen answered; runs the retry when `runRetry`.
+    void takeAnswers(bool runRetry);
     void seenAnswering();
 
     QString m_connectionName;
     QString m_error;
+    QString m_errorCode;
     bool m_failed = false;
     // Connect was asked for and Close was not: a lost link is opened again.
     bool m_wanted = false;
@@ -135,9 +156,24 @@ private:
     int m_backoffMillis = 0;
     QElapsedTimer m_sinceAttempt;
     bool m_notAnswering = false;
+    // The watch's count of trivial answers when the last wait ended.
+    quint64 m_servedAtWait = 0;
+    // The last statement refused because of what keeps it from the server.
+    bool m_heldBack = false;
+    // Why the last wait ended, for the statements refused after it.
+    QString m_outageReason;
     // What the watch asks: the last statement sent or refused.
     SqlStatement m_probe;
+    // The statement on its way to the server, or the last one sent, and
+    // its flight as the watch knows it.
+    SqlStatement m_sent;
+    AnswerWatch::Flight m_flight;
+    // The statement that went unanswered, refused at once until the watch
+    // has answered question number m_unansweredQuestion (0: none).
+    SqlStatement m_unanswered;
+    quint64 m_unansweredQuestion = 0;
     std::function<void()> m_retry;
+    quint64 m_retryQuestion = 0;
     // Lives on this connection's thread; the watch's news reaches the
     // connection through its event queue. Declared before the watch, so the
     // watch's thread has ended before it goes.

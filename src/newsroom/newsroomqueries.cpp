@@ -17,7 +17,9 @@ void setNewsroomCharacterSet(MySQLCommunityServer& db) {
 
 void useOneWaitPerOutage(MySQLCommunityServer& db) {
     db.OneWaitPerOutage = true;
-    db.WatchSessionStatement = QStringLiteral("SET SESSION lock_wait_timeout=1");
+    // A lock is not waited for; a server whose least wait is a second takes
+    // that instead.
+    db.WatchSessionStatement = QStringLiteral("SET SESSION lock_wait_timeout=0");
 }
 
 RecordSet selectDictionary(MySQLCommunityServer& db) {

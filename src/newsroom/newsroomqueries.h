@@ -23,9 +23,10 @@ void setNewsroomCharacterSet(MySQLCommunityServer& db);
 // The same for a connection not opened yet: its connect sends it.
 void useNewsroomCharacterSet(MySQLCommunityServer& db);
 
-// The GUI thread's link waits for a silent server once per outage; the
-// watch that looks for its answer gives up on a table lock within a second
-// and asks again, so a long lock leaves no pile of waiting questions.
+// The GUI thread's link waits for a silent server once per outage. The
+// watch that looks for its answer is refused at once by a table lock and
+// asks again a second later, so a long lock leaves no pile of waiting
+// questions, and it tells a locked table from the others without waiting.
 void useOneWaitPerOutage(MySQLCommunityServer& db);
 
 // The display names and their help texts.

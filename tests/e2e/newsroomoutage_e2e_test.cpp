@@ -1,7 +1,8 @@
 // The real program while its newsroom database stops answering for a long
 // time: another session's table lock during a relay LoadRundown holds the
 // GUI thread once, not at every try of the load, and the load follows the
-// lock's end; a server frozen during a looping rundown run leaves the grid
+// lock's end; the same lock leaves the scripts to a story cued right behind
+// the reload; a server frozen during a looping rundown run leaves the grid
 // and the run as they were, and once it thaws the load follows and a skip
 // reaches the database. Each case has a MariaDB server of its own.
 #include "newsroompeerfixture.h"
@@ -80,10 +81,12 @@ protected:
     }
 
     // Another session takes the items table's write lock and holds it for
-    // the given seconds; returns once the lock is in place.
-    bool lockItemsFor(int seconds) {
-        background.emplace_back([this, seconds] {
-            db.sql(QStringLiteral("LOCK TABLES rundownitems_t WRITE; SELECT SLEEP(%1); UNLOCK TABLES;")
+    // the given seconds, changing the items as `meanwhile` says; returns once
+    // the lock is in place.
+    bool lockItemsFor(int seconds, const QString& meanwhile = {}) {
+        background.emplace_back([this, seconds, meanwhile] {
+            db.sql(QStringLiteral("LOCK TABLES rundownitems_t WRITE; %1 SELECT SLEEP(%2); UNLOCK TABLES;")
+                       .arg(meanwhile)
                        .arg(seconds));
         });
         const QString sleeping = QStringLiteral(
@@ -162,6 +165,14 @@ protected:
         return answers;
     }
 
+    // Whether a story was put into a prompter buffer.
+    bool putOnAir(const QString& story) const {
+        const QStringList lines = logLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.contains("Beginning wastetobuffer ") && line.endsWith(" " + story);
+        });
+    }
+
     // The first line the relay server got from the program.
     QByteArray firstLineSent() {
         server.waitForLines(1, 15000);
@@ -206,6 +217,47 @@ TEST_F(NewsroomOutageE2E, ALongTableLockHoldsTheProgramOnceAndTheLoadFollowsItsE
     EXPECT_EQ(firstLineSent(), QByteArray("RUNDOWN\t101\tSTATE\tL-1\tSKIP"));
     EXPECT_TRUE(waitForLog("Starting Thread Run", runs + 1));
     EXPECT_EQ(itemState("L-1"), QStringLiteral("SKIP"));
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
+// A newsroom system reloads the rundown while another session holds a write
+// lock on its items for half a minute, and cues a story right behind it. The
+// reload waits once and keeps the grid; the story, whose script nobody read
+// before, goes on air, since the scripts are not locked. Once the lock lifts
+// the reload follows by itself, with what the other session changed.
+TEST_F(NewsroomOutageE2E, ALockOnTheItemsLeavesTheScriptsToTheStoriesCued) {
+    start();
+    if (HasFatalFailure())
+        return;
+    // The other session gives the first item another story while it locks.
+    ASSERT_TRUE(lockItemsFor(30, "UPDATE rundownitems_t SET RDIScriptID=1007 WHERE RDItemID='I-101';"));
+    server.send("SYSTEM\tStudio1\tLoadRundown\t100\t10\t11\nSYSTEM\tStudio1\tGoItem\t100\t1003\n");
+    EXPECT_TRUE(waitUntil([this] { return logged("Error loading rundown 100: "); }, 20000));
+    EXPECT_TRUE(waitForLog("Starting Thread Run", 1, 20000)) << "the story cued did not go on air";
+    EXPECT_TRUE(putOnAir("Weather"));
+    pause(1000);
+    keepShot(screenshot(), "newsroomoutage-lock-weather");
+    EXPECT_FALSE(logged("could not give")) << logLines().join('\n').toStdString();
+    EXPECT_FALSE(putOnAir("Match report")) << "the grid changed while the lock held";
+
+    // The lock is gone: the reload comes by itself, and the story the other
+    // session put first can be cued.
+    background.back().join();
+    QElapsedTimer cued;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            if (putOnAir("Match report"))
+                return true;
+            // Cued again now and then: before the reload it is not in the grid.
+            if (!cued.isValid() || cued.elapsed() > 2000) {
+                server.send("SYSTEM\tStudio1\tGoItem\t100\t1007\n");
+                cued.start();
+            }
+            return false;
+        },
+        20000))
+        << "the reload did not follow the lock";
+    EXPECT_FALSE(logged("could not give"));
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 

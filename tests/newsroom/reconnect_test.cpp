@@ -3,9 +3,11 @@
 // time-out by another connection's lock. Each case runs against a real
 // MariaDB server; the ones that kill or freeze it use a server of their own.
 #include "app/globals.h"
+#include "linkwaits.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomdatabase.h"
 #include "newsroom/newsroomqueries.h"
+#include "newsroom/scriptrecord.h"
 #include "newsroomdb.h"
 #include "privatemariadb.h"
 
@@ -36,40 +38,9 @@ int rowsOf(const newsroom::RecordSet& set) {
     return set ? set->RecordCount() : -1;
 }
 
-// Calls `attempt` until it holds, for up to a minute: the server and the
-// back-off take their time on a loaded machine.
-template <typename F> bool eventually(F attempt) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 60000) {
-        if (attempt())
-            return true;
-        QThread::msleep(200);
-    }
-    return false;
-}
-
-// The same, with the event loop turning meanwhile, as the program's does:
-// the news that the server answers again comes through it.
-template <typename F> bool eventuallyWithEvents(F attempt, int ms = 60000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < ms) {
-        QCoreApplication::processEvents();
-        if (attempt())
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
-
-// How long a call takes, in milliseconds.
-template <typename F> qint64 millisOf(F call) {
-    QElapsedTimer took;
-    took.start();
-    call();
-    return took.elapsed();
-}
+using zirtest::eventually;
+using zirtest::eventuallyWithEvents;
+using zirtest::millisOf;
 
 class PrivateServerTest : public testing::Test {
 protected:
@@ -121,8 +92,9 @@ TEST_F(PrivateServerTest, WhileTheServerIsDownStatementsFailAndItsReturnNeedsNoN
 }
 
 // The program's own link against a frozen server: one wait, then at once
-// failures until the server thaws; the retry then runs. Closing the link
-// while it watches ends the watch at once and drops the retry.
+// failures of every statement, whatever table it reads, until the server
+// thaws; the retry then runs. Closing the link while it watches ends the
+// watch at once and drops the retry.
 TEST_F(PrivateServerTest, AFrozenServerHoldsTheProgramsLinkOnceAndItsThawRunsTheRetry) {
     newsroom::useOneWaitPerOutage(*db);
     server.pause();
@@ -135,9 +107,12 @@ TEST_F(PrivateServerTest, AFrozenServerHoldsTheProgramsLinkOnceAndItsThawRunsThe
     EXPECT_LT(millisOf([&] {
                   EXPECT_EQ(newsroom::selectRundownItems(*db, "100"), nullptr);
                   EXPECT_FALSE(newsroom::writeItemState(*db, "I-101", "SKIP"));
+                  EXPECT_EQ(newsroom::selectRundownRoles(*db, "100"), nullptr);
+                  EXPECT_FALSE(newsroom::fetchScript(*db, "1003"));
               }),
               500);
     EXPECT_TRUE(db->ConnectionLost());
+    EXPECT_TRUE(db->NotAnswering());
     EXPECT_EQ(retries, 0);
     server.resume();
     EXPECT_TRUE(eventuallyWithEvents([&] { return retries == 1; }, 30000));
@@ -209,12 +184,14 @@ TEST(NewsroomLock, AStatementHeldPastTheReadTimeOutDelaysOnlyItself) {
     zirtest::dropDatabase(name);
 }
 
-// The program's own link waits once per outage. A write lock that outlasts
-// the read time-out holds one load; every statement after it fails at once,
-// with the lost link's failure, until the lock lifts; then the load asked to
-// be tried again runs by itself and the link answers. The watch gives up on
-// the lock and asks again, so waiting questions do not pile up on the server.
-TEST(NewsroomLock, AfterOneTimedOutStatementTheLinkWaitsNoMoreUntilTheLockLifts) {
+// The program's own link waits once per outage. A write lock on the items
+// that outlasts the read time-out holds one load. From then on, until the
+// lock lifts, every statement on the items fails at once, with the lost
+// link's failure, while the scripts and the rundowns, which the lock does not
+// hold, are answered as before, right after the wait too; then the load
+// asked to be tried again runs by itself and the link answers. The watch's
+// questions do not pile up on the server.
+TEST(NewsroomLock, ALockOnTheItemsHoldsTheLinkOnceAndLeavesTheOtherTablesInUse) {
     zirtest::requireTestServer();
     const QString name = zirtest::privateDatabaseName(QStringLiteral("onewait"));
     ASSERT_EQ(zirtest::makeNewsroomCopy(name), QString());
@@ -231,7 +208,6 @@ TEST(NewsroomLock, AfterOneTimedOutStatementTheLinkWaitsNoMoreUntilTheLockLifts)
     const qint64 first = millisOf([&] { EXPECT_EQ(newsroom::selectRundownItems(*reader, "100"), nullptr); });
     EXPECT_GE(first, 2500);
     EXPECT_TRUE(reader->ConnectionLost());
-    EXPECT_TRUE(reader->NotAnswering());
     int retries = 0;
     reader->retryWhenAnswering([&] { ++retries; });
 
@@ -240,20 +216,28 @@ TEST(NewsroomLock, AfterOneTimedOutStatementTheLinkWaitsNoMoreUntilTheLockLifts)
     locked.start();
     qint64 longest = 0;
     while (locked.elapsed() < 6000) {
+        longest =
+            std::max(longest, millisOf([&] {
+                         const auto script = newsroom::fetchScript(*reader, "1003");
+                         ASSERT_TRUE(script) << reader->ErrorMessage().toStdString();
+                         EXPECT_EQ(script->slug, QStringLiteral("Weather"));
+                         EXPECT_EQ(rowsOf(newsroom::selectRundownRoles(*reader, "100")), 1);
+                         EXPECT_EQ(newsroom::selectRundownItems(*reader, "100"), nullptr);
+                         EXPECT_TRUE(reader->ConnectionLost());
+                         EXPECT_TRUE(reader->ErrorMessage().startsWith("rundownitems_t does not answer: "))
+                             << reader->ErrorMessage().toStdString();
+                         EXPECT_FALSE(newsroom::writeItemState(*reader, "I-101", "SKIP"));
+                         EXPECT_TRUE(reader->ConnectionLost());
+                     }));
+        if (HasFatalFailure())
+            break;
         QCoreApplication::processEvents();
-        longest = std::max(longest, millisOf([&] {
-                               EXPECT_EQ(newsroom::selectRundownItems(*reader, "100"), nullptr);
-                               EXPECT_TRUE(reader->ConnectionLost());
-                               EXPECT_TRUE(reader->ErrorMessage().startsWith("Not connected: "))
-                                   << reader->ErrorMessage().toStdString();
-                               EXPECT_EQ(newsroom::selectRundownRoles(*reader, "100"), nullptr);
-                               EXPECT_FALSE(newsroom::writeItemState(*reader, "I-101", "SKIP"));
-                           }));
         QThread::msleep(100);
     }
     EXPECT_LT(longest, 500);
     EXPECT_EQ(retries, 0);
-    // The watch's questions end within a second on the server too.
+    EXPECT_FALSE(reader->NotAnswering());
+    // The watch's questions end at once on the server too.
     auto counter = zirtest::rootConnection(name);
     ASSERT_TRUE(counter->Connect());
     const auto asking = counter->SQLSelectCursor(
@@ -265,7 +249,6 @@ TEST(NewsroomLock, AfterOneTimedOutStatementTheLinkWaitsNoMoreUntilTheLockLifts)
     holder->SQLExecute(QStringLiteral("UNLOCK TABLES"));
     ASSERT_FALSE(holder->Error());
     EXPECT_TRUE(eventuallyWithEvents([&] { return retries == 1; }, 15000));
-    EXPECT_FALSE(reader->NotAnswering());
     EXPECT_EQ(rowsOf(newsroom::selectRundownItems(*reader, QStringLiteral("100"))), kItems);
     EXPECT_TRUE(newsroom::writeItemState(*reader, QStringLiteral("I-101"), QStringLiteral("SKIP")));
     EXPECT_EQ(retries, 1);
