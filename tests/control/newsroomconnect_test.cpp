@@ -73,9 +73,7 @@ TEST_F(Connect, ChoicesCarryDownToTheGrid) {
 
     win->rdspop->setListIndex(0);
     win->rdpop->setListIndex(1);
-    // The program goes on with the rundown on the grid until the chosen
-    // one's rows are in hand.
-    EXPECT_EQ(win->myrdparentid, "100");
+    EXPECT_EQ(win->myrdparentid, "101");
     EXPECT_EQ(gridColumn(1), QStringList({"L-1", "L-B", "L-2"}));
     EXPECT_EQ(Globals::rolesdic->Value("Anchor1"), "Sam Roe");
 

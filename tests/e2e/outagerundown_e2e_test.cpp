@@ -118,6 +118,7 @@ TEST_F(OutageRundownE2E, FailuresOfAFrozenServerTakeNoKeysAndThePopupsKeepTheirR
     pause(1000);
     const QImage before = screenshot();
     keepShot(before, "outagerundown-before");
+    const QStringList windowsBefore = programWindows();
 
     db.pause();
     server.send("SYSTEM\tStudio1\tLoadRundown\t200\t20\t21\nRUNDOWN\t100\tUPDATE\tI-106\tRDIState\tSKIP\n");
@@ -142,7 +143,12 @@ TEST_F(OutageRundownE2E, FailuresOfAFrozenServerTakeNoKeysAndThePopupsKeepTheirR
         EXPECT_EQ(frozen.copy(popup), before.copy(popup)) << "a popup changed";
 
     // Thawed: rundown 200 is loaded and the popups are read again for it.
+    // The operator has read the boxes and closes them: they stand clear of
+    // one another, and may stand over the grid.
     db.resume();
+    for (const QString& box : programWindows())
+        if (!windowsBefore.contains(box))
+            closeWindow(box);
     EXPECT_TRUE(waitUntil([this] { return gridRows() == 2; }, 30000)) << "rundown 200 was never loaded";
     EXPECT_TRUE(waitUntil(
         [&] {
