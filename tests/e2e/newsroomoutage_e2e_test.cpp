@@ -29,15 +29,11 @@ protected:
         NewsroomPeerE2E::SetUp();
         if (HasFatalFailure())
             return;
-        // Step 9 moves ten pixels a frame, so the stories hand over every
-        // second or two.
-        writeNewsroomPrefs(db.port(), server.port(),
-                           {{"My Speed Moves", "0,1,1,1,1,2,3,4,5,10,10"},
-                            {"My Speed Delays", "0,10000,5000,2500,0,0,0,0,0,0,0"}});
+        writeFastNewsroomPrefs();
     }
 
     void TearDown() override {
-        // A frozen server must not outlive the case frozen.
+        // The lock's session needs a server that answers.
         db.resume();
         for (std::thread& t : background)
             if (t.joinable())
@@ -48,10 +44,7 @@ protected:
     // Starts the program with the control window beside the prompter and
     // the relay link up.
     void start() {
-        openSideBySide(control, prompt);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(server.waitForConnections(1, 20000)) << "the program never connected to the relay server";
+        startLinked();
         pause(500);
     }
 
@@ -60,24 +53,6 @@ protected:
         const QString select =
             QStringLiteral("select ifnull(RDIState,'NULL') from rundownitems_t where RDItemID='%1'");
         return db.query(select.arg(item)).trimmed();
-    }
-
-    // Whether some log line holds the text (its tail is the server's message).
-    bool logged(const QString& text) const {
-        const QStringList lines = logLines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const QString& line) { return line.contains(text); });
-    }
-
-    static bool waitUntil(const std::function<bool()>& done, int ms) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > ms)
-                return false;
-            pause(100);
-        }
-        return true;
     }
 
     // Another session takes the items table's write lock and holds it for
@@ -173,12 +148,6 @@ protected:
         });
     }
 
-    // The first line the relay server got from the program.
-    QByteArray firstLineSent() {
-        server.waitForLines(1, 15000);
-        return server.lines().value(0);
-    }
-
     // Rows of text in the rundown grid, as bands of dark pixels.
     int gridRows() const {
         const QRect g = geometry(control);
@@ -186,8 +155,6 @@ protected:
     }
 
     std::vector<std::thread> background;
-    QString control;
-    QString prompt;
 };
 
 TEST_F(NewsroomOutageE2E, ALongTableLockHoldsTheProgramOnceAndTheLoadFollowsItsEnd) {
@@ -214,7 +181,7 @@ TEST_F(NewsroomOutageE2E, ALongTableLockHoldsTheProgramOnceAndTheLoadFollowsItsE
     background.back().join();
     const int runs = logCount("Starting Thread Run");
     server.send("SYSTEM\tStudio1\tGoItem\t101\t1003\nRUNDOWN\t101\tUPDATE\tL-2\tRDIState\tSKIP\n");
-    EXPECT_EQ(firstLineSent(), QByteArray("RUNDOWN\t101\tSTATE\tL-1\tSKIP"));
+    EXPECT_EQ(lineSent(1), QByteArray("RUNDOWN\t101\tSTATE\tL-1\tSKIP"));
     EXPECT_TRUE(waitForLog("Starting Thread Run", runs + 1));
     EXPECT_EQ(itemState("L-1"), QStringLiteral("SKIP"));
     EXPECT_EQ(m_program.state(), QProcess::Running);
@@ -306,7 +273,7 @@ TEST_F(NewsroomOutageE2E, AFrozenServerLeavesTheGridAndTheLoopingRunAsTheyWere) 
     EXPECT_GE(gridRows(), rowsBefore - 1);
     EXPECT_EQ(logCount("End Tread"), 0);
     server.send("SYSTEM\tStudio1\tGoItem\t100\t1003\nRUNDOWN\t100\tUPDATE\tI-106\tRDIState\tSKIP\n");
-    EXPECT_EQ(firstLineSent(), QByteArray("RUNDOWN\t100\tSTATE\tI-105\tSKIP"));
+    EXPECT_EQ(lineSent(1), QByteArray("RUNDOWN\t100\tSTATE\tI-105\tSKIP"));
     EXPECT_EQ(itemState("I-105"), QStringLiteral("SKIP"));
     keepShot(screenshot(), "newsroomoutage-thawed");
     EXPECT_EQ(m_program.state(), QProcess::Running);

@@ -7,45 +7,17 @@
 // again. Each case has a MariaDB server of its own.
 #include "newsroompeerfixture.h"
 
-#include <QElapsedTimer>
-#include <functional>
-
 namespace {
 
 class OutageRundownE2E : public NewsroomPeerE2E {
 protected:
-    void TearDown() override {
-        // A frozen server must not outlive the case frozen.
-        db.resume();
-        NewsroomPeerE2E::TearDown();
-    }
-
     // Starts the program with the control window beside the prompter and
     // the relay link up; rundown 100 is on the grid.
     void start() {
-        openSideBySide(control, prompt);
+        startLinked();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(server.waitForConnections(1, 20000)) << "the program never connected to the relay server";
         ASSERT_TRUE(waitUntil([this] { return gridRows() >= 5; }, 30000)) << "rundown 100 never showed";
-    }
-
-    static bool waitUntil(const std::function<bool()>& done, int ms) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > ms)
-                return false;
-            pause(200);
-        }
-        return true;
-    }
-
-    // The `n`th line the relay server got from the program (from 1), or
-    // nothing when it has not come within 15 s.
-    QByteArray lineSent(int n) {
-        server.waitForLines(n, 15000);
-        return server.lines().value(n - 1);
     }
 
     // Where the newsroom page's controls stand on the screen: the page
@@ -63,9 +35,6 @@ protected:
     // the header and the part a box in the middle of the screen may cover
     // are left out.
     int gridRows() const { return darkBands(screenshot(), onPage(9, 201, 566, 180)); }
-
-    QString control;
-    QString prompt;
 };
 
 // While the server is frozen the relay server asks for rundown 200; the grid

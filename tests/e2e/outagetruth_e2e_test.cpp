@@ -35,12 +35,6 @@ int darkPixels(const QImage& shot, const QRect& area) {
 
 class OutageTruthE2E : public NewsroomPeerE2E {
 protected:
-    void TearDown() override {
-        // The program quits against a server that answers again.
-        db.resume();
-        NewsroomPeerE2E::TearDown();
-    }
-
     void keepShot(const QImage& shot, const QString& name) { E2ETest::keepShot(shot, "outagetruth-" + name); }
 
     // The program in "ZIR NCS" with rundown 100 of the sample newsroom in
@@ -48,10 +42,7 @@ protected:
     // its last two the mayor's story (row 6) and "Goodbye" (row 7, script
     // id 0: it has no script).
     void startNewsroom() {
-        openSideBySide(control, prompt);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(server.waitForConnections(1, 20000)) << "the program never connected to the relay server";
+        startLinked();
         pause(500);
     }
 
@@ -107,12 +98,6 @@ protected:
     // The script name in the prompter's header, on the screen.
     QRect headerName() const { return kHeaderName.translated(geometry(prompt).topLeft()); }
 
-    // Whether some log line holds the text.
-    bool logged(const QString& text) const {
-        const QStringList lines = logLines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const QString& line) { return line.contains(text); });
-    }
     QStringList linesHolding(const QString& text) const {
         QStringList found;
         for (const QString& line : logLines())
@@ -129,9 +114,6 @@ protected:
                 added << w;
         return added;
     }
-
-    QString control;
-    QString prompt;
 };
 
 // A run through the prompting order of the "Database" type: the stories the

@@ -29,20 +29,15 @@ protected:
             return;
         const QString added = db.sql(kSecondStory);
         ASSERT_TRUE(added.isEmpty()) << added.toStdString();
-        // Step 9 moves ten pixels a frame: a short story hands over within
-        // a few seconds.
-        writeNewsroomPrefs(db.port(), server.port(),
-                           {{"My Speed Moves", "0,1,1,1,1,2,3,4,5,10,10"},
-                            {"My Speed Delays", "0,10000,5000,2500,0,0,0,0,0,0,0"}});
+        writeFastNewsroomPrefs();
     }
 
     // The program with the control window beside the prompter, rundown 200
     // loaded by the relay server and its first story cued, paused.
     void startOnTheSecondMasterFolder() {
-        openSideBySide(control, prompt);
+        startLinked();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(server.waitForConnections(1, 20000)) << "the program never connected to the relay server";
         pause(500);
         server.send("SYSTEM\tStudio1\tLoadRundown\t200\t20\t21\n");
         server.send("SYSTEM\tStudio1\tGoItem\t200\t1007\n");
@@ -94,8 +89,6 @@ protected:
         EXPECT_EQ(server.lines().value(0), QByteArray("RUNDOWN\t200\tSTATE\tM-3\tSKIP"));
     }
 
-    QString control;
-    QString prompt;
     // A second server, made by the case that needs it; it outlives the
     // program, which quits in TearDown.
     std::unique_ptr<zirtest::PrivateMariaDb> moved;

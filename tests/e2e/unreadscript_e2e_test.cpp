@@ -27,12 +27,6 @@ protected:
             "(100, 50, 'U-5', 1003, 'Weather again', NULL), (100, 60, 'U-6', 1002, 'Council again', NULL);");
         ASSERT_TRUE(filled.isEmpty()) << filled.toStdString();
     }
-    void TearDown() override {
-        // The program quits against a server that answers again.
-        db.resume();
-        NewsroomPeerE2E::TearDown();
-    }
-
     void startProgram() {
         ASSERT_TRUE(launch());
         control = window("ZIRPrompter Control v[0-9.]*");
@@ -62,9 +56,6 @@ protected:
         db.pause();
         key(prompt, "9");
     }
-
-    QString control;
-    QString prompt;
 };
 
 // The acceptance: GoItem on a story never read before, with the server
