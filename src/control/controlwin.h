@@ -405,6 +405,8 @@ private:
     // Sets the three rundown popups to a relay command's folders and
     // rundown, loading nothing.
     void chooseRelayPopups(const QString& masterId, const QString& subId, const QString& rundownId);
+    // The same once the database answers and the rundown is the program's.
+    void chooseRelayPopupsOnceLoaded(const QString& masterId, const QString& subId, const QString& rundownId);
     // Refills, from the outermost, the popups whose rows could not be read.
     void rereadPopups();
     // The grid column of a database field name; a name without one throws.

@@ -248,7 +248,13 @@ void Controlwin::relayLoadRundown(const RelayFields& f) {
     const QString id = f.at(3);
     loadRundown(id);
     getroles();
-    chooseRelayPopups(f.at(4), f.at(5), id);
+    // A rundown the database could not give yet is not shown as chosen
+    // over the grid that still shows another: its folders and its name are
+    // chosen in the popups once it is loaded.
+    if (myrdparentid != id)
+        chooseRelayPopupsOnceLoaded(f.at(4), f.at(5), id);
+    else
+        chooseRelayPopups(f.at(4), f.at(5), id);
 }
 
 void Controlwin::chooseRelayPopups(const QString& masterId, const QString& subId, const QString& rundownId) {
@@ -277,7 +283,13 @@ void Controlwin::chooseRelayPopups(const QString& masterId, const QString& subId
     rdmfolderid->setText(masterCaption);
     rdsfolderid->setText(subCaption);
     m_unreadPopups = unreadBefore;
+    chooseRelayPopupsOnceLoaded(masterId, subId, rundownId);
+}
+
+void Controlwin::chooseRelayPopupsOnceLoaded(const QString& masterId, const QString& subId,
+                                             const QString& rundownId) {
     QPointer<Controlwin> window(this);
+    // Runs after the rundown load that waits with it.
     m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::Popups, [window, masterId, subId, rundownId] {
         // A rundown loaded since in its place makes the choice stale.
         if (window && window->myrdparentid == rundownId)

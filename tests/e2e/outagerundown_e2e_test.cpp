@@ -72,6 +72,33 @@ TEST_F(OutageRundownE2E, TheRundownIdStaysWithTheGridUntilTheAskedRundownIsLoade
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
+// Rundown 101 lives in the folders of rundown 100, so choosing it needs no
+// read of the frozen server: the popups would name it over a grid that
+// still shows 100. They go on naming 100 until 101 is loaded.
+TEST_F(OutageRundownE2E, TheRundownPopupNamesTheRundownOnTheGridUntilTheAskedOneIsLoaded) {
+    start();
+    if (HasFatalFailure())
+        return;
+    const QImage before = screenshot();
+
+    db.pause();
+    server.send("SYSTEM\tStudio1\tLoadRundown\t101\t10\t11\n");
+    ASSERT_TRUE(waitUntil([this] { return logged("Error loading rundown 101: "); }, 30000));
+    pause(1000);
+    const QImage frozen = screenshot();
+    keepShot(frozen, "outagerundown-same-folders-frozen");
+    EXPECT_EQ(frozen.copy(rundownPopup()), before.copy(rundownPopup())) << "the popup names rundown 101";
+
+    // Thawed: 101 is loaded, and the popup names it.
+    db.resume();
+    EXPECT_TRUE(
+        waitUntil([&] { return screenshot().copy(rundownPopup()) != before.copy(rundownPopup()); }, 30000))
+        << "the popup never named the rundown loaded";
+    EXPECT_TRUE(waitUntil([this] { return gridRows() < 5; }, 30000)) << "rundown 101 was never loaded";
+    keepShot(screenshot(), "outagerundown-same-folders-thawed");
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
 // With the program's own boxes, during a run: the frozen server cannot give
 // the folders of the rundown a LoadRundown names, nor take a skip. The boxes
 // that say so leave the keyboard with the prompter, the popups keep their
