@@ -75,7 +75,8 @@ TEST_F(RundownOutage, ALoadRundownTheServerCannotServeLeavesTheIdWithTheGridUnti
     relayReceive("RUNDOWN\t200\tINSERT\tX-1\t\t0\nRUNDOWN\t100\tUPDATE\tI-101\tRDISlug\tstill here\n");
     EXPECT_EQ(win->rundown->Rows(), 7);
     EXPECT_EQ(win->rundown->CellText(4, 1), QStringLiteral("still here"));
-    EXPECT_EQ(dialogs.messages.size(), 2u) << "the load and the folders";
+    // The folders are chosen with the load, so only the load is told of.
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "the load";
     EXPECT_TRUE(onlyOpenBoxes());
 
     // Once the server answers, the rundown is loaded, the program takes its
@@ -87,7 +88,7 @@ TEST_F(RundownOutage, ALoadRundownTheServerCannotServeLeavesTheIdWithTheGridUnti
     EXPECT_EQ(win->rdmfolderid->text(), QStringLiteral("20"));
     EXPECT_EQ(win->rdsfolderid->text(), QStringLiteral("21"));
     EXPECT_FALSE(Globals::systemchoosing);
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST_F(RundownOutage, TheOperatorsChoicesTheServerCannotServeAreMadeOnceItAnswers) {
