@@ -32,10 +32,6 @@ int pixelsWhere(const QImage& shot, const QRect& area, const std::function<bool(
     return n;
 }
 
-int darkPixels(const QImage& shot, const QRect& area) {
-    return pixelsWhere(shot, area, [](QRgb p) { return lightness(p) < 100; });
-}
-
 int redPixels(const QImage& shot, const QRect& area) {
     return pixelsWhere(shot, area, [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; });
 }
@@ -75,15 +71,7 @@ protected:
     QImage promptShot() const { return screenshot().copy(geometry(prompt)); }
 
     // The yellow "Now Showing" field in a picture of the control window.
-    static QRect nowShowing(const QImage& shot) {
-        const QRgb yellow = 0xF6FF00;
-        QRect found;
-        for (int y = 0; y < 120 && y < shot.height(); ++y)
-            for (int x = 230; x < 600 && x < shot.width(); ++x)
-                if ((shot.pixel(x, y) & 0xFFFFFF) == yellow)
-                    found |= QRect(x, y, 1, 1);
-        return found;
-    }
+    static QRect nowShowing(const QImage& shot) { return nowShowingField(shot, QRect(230, 0, 370, 120)); }
 
     bool waitForStatusGreen(bool green) const {
         QDeadlineTimer deadline(5000);

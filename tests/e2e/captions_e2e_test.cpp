@@ -75,13 +75,8 @@ TEST_F(Captions, TheAboutBoxShowsEveryTextAndThePictureWhole) {
 }
 
 // Pixels as dark as text on a light field.
-int darkPixels(const QImage& shot, const QRect& area) {
-    int n = 0;
-    const QRect inside = area.intersected(shot.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            n += lightness(shot.pixel(x, y)) < 80 ? 1 : 0;
-    return n;
+int textPixels(const QImage& shot, const QRect& area) {
+    return darkPixels(shot, area, 80);
 }
 
 // The script on air stays centred in "Now Showing"; the Display tab's font
@@ -105,7 +100,7 @@ TEST_F(Captions, NowShowingStaysCentredAndTheFontBoxesShowTheStoredFonts) {
     const QRect field(244, top, 331, 61);
     int first = -1, last = -1;
     for (int x = field.left(); x <= field.right(); ++x)
-        if (darkPixels(shot, QRect(x, field.top(), 1, field.height())) > 0) {
+        if (textPixels(shot, QRect(x, field.top(), 1, field.height())) > 0) {
             first = first < 0 ? x : first;
             last = x;
         }
@@ -125,8 +120,8 @@ TEST_F(Captions, NowShowingStaysCentredAndTheFontBoxesShowTheStoredFonts) {
     shot = screenshot().copy(geometry(prefs));
     keepShot(shot, "prefs-display-stored-fonts");
     // Text in the left part of each font box: before, both stood empty.
-    EXPECT_GT(darkPixels(shot, QRect(100 + 4, 206 + 4, 120, 26 - 8)), 30) << "the prompt font box is empty";
-    EXPECT_GT(darkPixels(shot, QRect(100 + 4, 305 + 4, 120, 27 - 8)), 30) << "the divider font box is empty";
+    EXPECT_GT(textPixels(shot, QRect(100 + 4, 206 + 4, 120, 26 - 8)), 30) << "the prompt font box is empty";
+    EXPECT_GT(textPixels(shot, QRect(100 + 4, 305 + 4, 120, 27 - 8)), 30) << "the divider font box is empty";
     click(prefs, 597, 554); // Cancel
     pause(400);
     key(control, "ctrl+q");

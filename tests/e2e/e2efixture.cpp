@@ -450,6 +450,26 @@ int lightness(QRgb p) {
     return (qRed(p) * 30 + qGreen(p) * 59 + qBlue(p) * 11) / 100;
 }
 
+int darkPixels(const QImage& shot, const QRect& area, int below) {
+    int n = 0;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += lightness(shot.pixel(x, y)) < below ? 1 : 0;
+    return n;
+}
+
+QRect nowShowingField(const QImage& shot, const QRect& area) {
+    const QRgb yellow = 0xF6FF00;
+    QRect found;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) == yellow)
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
 int darkBands(const QImage& shot, const QRect& area) {
     int bands = 0;
     bool inBand = false;

@@ -124,6 +124,13 @@ protected:
 // How light a pixel looks, 0 (black) to 255 (white).
 int lightness(QRgb p);
 
+// Pixels of the area darker than `below` (0 to 255).
+int darkPixels(const QImage& shot, const QRect& area, int below = 100);
+
+// The control window's yellow "Now Showing" field, looked for inside `area`
+// of the screenshot; an empty rectangle when it is not there.
+QRect nowShowingField(const QImage& shot, const QRect& area);
+
 // Bands of rows that hold anything dark: one per line of text in a list
 // (a selection bar counts as one too).
 int darkBands(const QImage& shot, const QRect& area);

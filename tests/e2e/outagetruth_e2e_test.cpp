@@ -24,15 +24,6 @@ const QRect kHeaderName(206, 0, 329, 40);
 // The mayor's story as the loader names it.
 const QString kMayor = QStringLiteral("Q&amp;A with the mayor");
 
-int darkPixels(const QImage& shot, const QRect& area) {
-    int n = 0;
-    const QRect r = area.intersected(shot.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += lightness(shot.pixel(x, y)) < 100 ? 1 : 0;
-    return n;
-}
-
 class OutageTruthE2E : public NewsroomPeerE2E {
 protected:
     void keepShot(const QImage& shot, const QString& name) { E2ETest::keepShot(shot, "outagetruth-" + name); }
@@ -86,12 +77,7 @@ protected:
     // The yellow "Now Showing" field, on the screen.
     QRect nowShowing(const QImage& shot) const {
         const QRect g = geometry(control);
-        QRect found;
-        for (int y = g.top(); y < g.top() + 120; ++y)
-            for (int x = g.left() + 230; x < g.left() + 600; ++x)
-                if ((shot.pixel(x, y) & 0xFFFFFF) == 0xF6FF00)
-                    found |= QRect(x, y, 1, 1);
-        return found;
+        return nowShowingField(shot, QRect(g.left() + 230, g.top(), 370, 120));
     }
     QImage nowShowingPicture(const QImage& shot) const { return shot.copy(nowShowing(shot)); }
 
