@@ -10,23 +10,36 @@
 #include "newsroom/database.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomdatabase.h"
-#include "platform/dialogs.h"
 
 namespace Globals {
 
+namespace {
+const QString kConnectError = QStringLiteral("Startup Connect Error");
+} // namespace
+
 void connectdb() {
-    if (!newsroom::openDatabase(mysqlip, mysqlport, prefkeys::readText(prefkeys::Key::MySqlPassword))) {
-        platform::Dialogs::instance().messageBox(QStringLiteral("Startup Connect Error") +
-                                                 (nrs ? nrs->ErrorMessage() : QString()));
+    Controlwin* window = Controlwin::instance();
+    const QString password = prefkeys::readText(prefkeys::Key::MySqlPassword);
+    // On air, a server the link already found silent costs the new link no
+    // wait: the text would stand a second time for the same outage. The new
+    // link, with the new settings, is made once the server answers.
+    if (mygoing && nrs && nrs->NotAnswering()) {
+        const QString reason = nrs->ErrorMessage();
+        newsroom::openDatabaseOnceAnswering(mysqlip, mysqlport, password, reason);
+        window->connectNotMade(kConnectError + reason);
+        return;
+    }
+    if (!newsroom::openDatabase(mysqlip, mysqlport, password)) {
+        window->connectNotMade(kConnectError + (nrs ? nrs->ErrorMessage() : QString()));
         return;
     }
     isdbconnected = true;
-    Controlwin* window = Controlwin::instance();
     if (!myrelayip.isEmpty())
         window->connectrelay();
     getdictionary();
     window->domfolderlist();
     window->dordmfolderlist();
+    window->connectMade();
 }
 
 } // namespace Globals

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -293,11 +294,18 @@ public:
     // database could not reach is made again once it answers. A read that
     // worked, or failed otherwise, goes on as ever (false).
     bool popupReadFailed(const std::shared_ptr<DatabaseCursor>& set, PopupRead popup);
-    // An item's skip could not be written (`report`, the database's
-    // message and the statement) while the database could not be reached
-    // or a run is on air: a box of the same kind, further failures logged
+    // An item's skip could not be written while the database could not be
+    // reached or a run is on air: a box of the same kind saying `text`,
+    // the failure logged as "`failed`: `report`", further failures logged
     // and counted in it.
-    void skipNotWritten(const QString& report);
+    void skipNotWritten(const QString& text, const QString& failed, const QString& report);
+    // Connecting to the newsroom database failed (`text`, the message);
+    // outside a run it is told in a box that waits for OK. On air it is
+    // told in a box of the same kind as above, and the connect is made
+    // again once the server answers.
+    void connectNotMade(const QString& text);
+    // A connect was made: what waited for the database runs now.
+    void connectMade();
     void setat(int index, int value);
     void startprompting();
     void addtoend();
@@ -326,6 +334,18 @@ public:
     // leaves the grid and the id as they were, and is made once the
     // database answers.
     void loadRundown(const QString& id, bool chosenInPopup = false);
+    // A rundown asked for: in the rundown popup, or by the relay server
+    // with the folders its popups are to show once it is loaded.
+    struct RundownFolders {
+        QString master;
+        QString sub;
+    };
+    struct AskedRundown {
+        QString id;
+        bool chosenInPopup = false;
+        std::optional<RundownFolders> relayFolders;
+    };
+    void loadRundown(const AskedRundown& asked);
     void initcolumns();
     void sortall();
     void dosetstate(int row, const QString& state);
@@ -409,6 +429,13 @@ private:
     void chooseRelayPopupsOnceLoaded(const QString& masterId, const QString& subId, const QString& rundownId);
     // Refills, from the outermost, the popups whose rows could not be read.
     void rereadPopups();
+    // The connect that waited for the server to answer.
+    void connectOnceAnswered();
+    // Loads the rundown asked for that the database could not serve yet.
+    void loadAskedRundown();
+    // Writes the item states the database could not take yet, logging each.
+    void writeWaitingStates();
+    void writeStatesOnceAnswering();
     // The grid column of a database field name; a name without one throws.
     int relayColumn(const QString& fieldName) const;
     // A relay line failed: one box at a time, the failures that follow it
@@ -421,6 +448,7 @@ private:
     std::unique_ptr<CountingBox> m_rundownLoadBox;
     std::unique_ptr<CountingBox> m_folderReadBox;
     std::unique_ptr<CountingBox> m_skipWriteBox;
+    std::unique_ptr<CountingBox> m_connectBox;
     // What waits for the newsroom database to answer again.
     std::unique_ptr<AnswerRetries> m_answerRetries;
     // The outermost popup whose refill could not reach the database and
@@ -431,6 +459,17 @@ private:
     // The rundown whose rows the grid holds: the last load the server
     // answered. A load the server could not answer leaves it.
     QString m_gridRundown;
+    // The last rundown asked for whose load could not reach the database:
+    // it stays asked until it is loaded or a newer load replaces it.
+    std::optional<AskedRundown> m_askedRundown;
+    // Item states the database could not take, the last asked for each
+    // item, written once it answers.
+    struct WaitingState {
+        QString itemId;
+        QString state;
+        QString story;
+    };
+    std::vector<WaitingState> m_waitingStates;
     QWidget* m_menuBar = nullptr;
     std::vector<Placement> m_placements;
     std::map<QString, std::function<bool()>> m_menuHandlers;

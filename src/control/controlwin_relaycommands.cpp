@@ -246,14 +246,12 @@ void Controlwin::relayState(const RelayFields& f) {
 
 void Controlwin::relayLoadRundown(const RelayFields& f) {
     const QString id = f.at(3);
-    loadRundown(id);
+    loadRundown(AskedRundown{id, false, RundownFolders{f.at(4), f.at(5)}});
     getroles();
     // A rundown the database could not give yet is not shown as chosen
     // over the grid that still shows another: its folders and its name are
     // chosen in the popups once it is loaded.
-    if (myrdparentid != id)
-        chooseRelayPopupsOnceLoaded(f.at(4), f.at(5), id);
-    else
+    if (!m_askedRundown)
         chooseRelayPopups(f.at(4), f.at(5), id);
 }
 

@@ -22,14 +22,6 @@ bool same(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// A load that failed because the database could not be reached leaves the
-// grid, the rundown id and the run going through the grid as they were, and
-// is tried again once the server is seen answering, however long that
-// takes: a server that restarts, freezes or sits behind a table lock then
-// delays the load, and the run on air goes on meanwhile. Any newer load ends
-// the wait.
-int loadGeneration = 0;
-
 } // namespace
 
 void Controlwin::refreshrd() {
@@ -37,17 +29,28 @@ void Controlwin::refreshrd() {
 }
 
 void Controlwin::loadRundown(const QString& id, bool chosenInPopup) {
+    loadRundown(AskedRundown{id, chosenInPopup, {}});
+}
+
+// A load that failed because the database could not be reached leaves the
+// grid, the rundown id and the run going through the grid as they were. The
+// rundown stays asked for, across a new link and any number of failed tries,
+// and is loaded once the server is seen answering, however long that takes:
+// a server that restarts, freezes or sits behind a table lock then delays
+// the load, and the run on air goes on meanwhile. A newer load replaces it.
+void Controlwin::loadRundown(const AskedRundown& asked) {
+    const QString& id = asked.id;
     // The rundown the relay lines and the skips address.
-    const auto takeId = [this, &id, chosenInPopup] {
-        myrdparentid = id;
-        if (chosenInPopup)
-            rdid->setText(id);
+    const auto takeId = [this, &asked] {
+        m_askedRundown.reset();
+        myrdparentid = asked.id;
+        if (asked.chosenInPopup)
+            rdid->setText(asked.id);
     };
     if (!Globals::isdbconnected) {
         takeId();
         return;
     }
-    const int generation = ++loadGeneration;
     // The grid keeps its rows until the new ones are in hand: the run on
     // air goes through them.
     std::shared_ptr<DatabaseCursor> set = newsroom::selectRundownItems(newsroom::database(), id);
@@ -59,16 +62,12 @@ void Controlwin::loadRundown(const QString& id, bool chosenInPopup) {
             // The grid still shows the rundown it showed, so the program
             // goes on working with that one until the asked one is loaded.
             rundownNotLoaded(id, newsroom::database().ErrorMessage());
+            m_askedRundown = asked;
             QPointer<Controlwin> window(this);
-            m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::RundownLoad,
-                                 [window, generation, id, chosenInPopup] {
-                                     if (!window || generation != loadGeneration || !Globals::isdbconnected)
-                                         return;
-                                     reportingFailures([&] {
-                                         window->loadRundown(id, chosenInPopup);
-                                         window->getroles();
-                                     });
-                                 });
+            m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::RundownLoad, [window] {
+                if (window)
+                    reportingFailures([&] { window->loadAskedRundown(); });
+            });
             return;
         }
         // The server answered, with no rows to show.
@@ -128,6 +127,17 @@ void Controlwin::loadRundown(const QString& id, bool chosenInPopup) {
         }
     }
     doautopage(1);
+}
+
+void Controlwin::loadAskedRundown() {
+    if (!m_askedRundown || !Globals::isdbconnected)
+        return;
+    const AskedRundown asked = *m_askedRundown;
+    loadRundown(asked);
+    getroles();
+    // Loaded at last: the popups name it now, not before.
+    if (asked.relayFolders && !m_askedRundown && myrdparentid == asked.id)
+        chooseRelayPopups(asked.relayFolders->master, asked.relayFolders->sub, asked.id);
 }
 
 void Controlwin::refreshautopage() {

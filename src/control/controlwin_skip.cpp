@@ -2,6 +2,7 @@
 // script id, and the skip toggle that tells the relay server and the
 // newsroom database an item's new skip state.
 #include "app/globals.h"
+#include "control/answerretries.h"
 #include "control/controlwin.h"
 #include "control/countingbox.h"
 #include "newsroom/mysqlcommunityserver.h"
@@ -11,6 +12,7 @@
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
 
+#include <QPointer>
 #include <stdexcept>
 
 namespace {
@@ -48,26 +50,73 @@ void Controlwin::doskip() {
     setskip(clearing);
     if (!Globals::nrs)
         throw std::runtime_error("no newsroom database connection");
+    // A newer state for the item replaces one still waiting to be written.
+    std::erase_if(m_waitingStates, [&](const WaitingState& waiting) { return waiting.itemId == itemId; });
     // The item id is bound, so nothing in it can change the statement.
     if (newsroom::writeItemState(*Globals::nrs, itemId, state))
         return;
-    const QString report =
-        Globals::nrs->ErrorMessage() + QLatin1Char(' ') + newsroom::itemStateStatementText(itemId, state);
-    if (clearing)
-        platform::systemLog(QStringLiteral("Clearing a skip failed: ") + report);
-    else if (Globals::nrs->ConnectionLost() || Globals::mygoing)
-        skipNotWritten(report);
-    else
+    const QString reason = Globals::nrs->ErrorMessage();
+    const QString report = reason + QLatin1Char(' ') + newsroom::itemStateStatementText(itemId, state);
+    const QString failed =
+        clearing ? QStringLiteral("Clearing a skip failed") : QStringLiteral("Setting a skip failed");
+    if (Globals::nrs->ConnectionLost()) {
+        // The relay server was told: the database learns it once it answers.
+        const QString story =
+            mycoldict ? rundown->CellText(mycoldict->Value(QStringLiteral("RDISlug")), row) : itemId;
+        m_waitingStates.push_back({itemId, state, story});
+        writeStatesOnceAnswering();
+        skipNotWritten(
+            QStringLiteral("%1 \"%2\" waits to be written: the newsroom database did not answer (%3). "
+                           "It is written once the database answers.")
+                .arg(clearing ? QStringLiteral("Clearing the skip of") : QStringLiteral("The skip of"), story,
+                     reason),
+            failed, report);
+    } else if (clearing) {
+        platform::systemLog(failed + QStringLiteral(": ") + report);
+    } else if (Globals::mygoing) {
+        skipNotWritten(report, failed, report);
+    } else {
         platform::Dialogs::instance().messageBox(report);
+    }
 }
 
-void Controlwin::skipNotWritten(const QString& report) {
+void Controlwin::writeStatesOnceAnswering() {
+    QPointer<Controlwin> window(this);
+    m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::StateWrites, [window] {
+        if (window)
+            window->writeWaitingStates();
+    });
+}
+
+void Controlwin::writeWaitingStates() {
+    while (!m_waitingStates.empty() && Globals::nrs) {
+        const WaitingState waiting = m_waitingStates.front();
+        const bool written = newsroom::writeItemState(*Globals::nrs, waiting.itemId, waiting.state);
+        const QString report = Globals::nrs->ErrorMessage() + QLatin1Char(' ') +
+                               newsroom::itemStateStatementText(waiting.itemId, waiting.state);
+        if (!written && Globals::nrs->ConnectionLost()) {
+            // Gone again: every state waits for the next answer.
+            writeStatesOnceAnswering();
+            platform::systemLog(QStringLiteral("Item states still wait to be written: ") + report);
+            return;
+        }
+        m_waitingStates.erase(m_waitingStates.begin());
+        if (!written)
+            // Refused by the server itself: writing it again would not help.
+            platform::systemLog(QStringLiteral("Item state not written: ") + report);
+        else if (relaySame(waiting.state, kSkip))
+            platform::systemLog(QStringLiteral("Skip written to the newsroom database: ") + waiting.itemId);
+        else
+            platform::systemLog(QStringLiteral("Skip cleared in the newsroom database: ") + waiting.itemId);
+    }
+}
+
+void Controlwin::skipNotWritten(const QString& text, const QString& failed, const QString& report) {
     // A box that waits for OK would take the presenter's keys.
-    const int following = m_skipWriteBox->report(report);
-    platform::systemLog((following > 0
-                             ? QStringLiteral("Setting a skip failed (%1 since the message): ").arg(following)
-                             : QStringLiteral("Setting a skip failed: ")) +
-                        report);
+    const int following = m_skipWriteBox->report(text);
+    platform::systemLog(following > 0
+                            ? failed + QStringLiteral(" (%1 since the message): ").arg(following) + report
+                            : failed + QStringLiteral(": ") + report);
 }
 
 // A hook for the skip state; nothing reacts to it.

@@ -78,13 +78,30 @@ bool MySQLCommunityServer::Connect() {
         watch();
         startWatch();
     }
+    QElapsedTimer took;
+    took.start();
     if (open())
         return true;
     // A first connect that failed is tried again by the next statement,
     // after the same back-off as a lost link.
     m_linkDown = true;
     m_backoffMillis = kRefusedBackoffMillis;
+    if (took.elapsed() >= kQuickFailureMillis) {
+        m_backoffMillis = kFirstBackoffMillis;
+        stopWaiting(false);
+    }
     return false;
+}
+
+void MySQLCommunityServer::ConnectOnceAnswering(const QString& reason) {
+    m_wanted = true;
+    m_outageLogged = true;
+    m_linkDown = true;
+    m_backoffMillis = kFirstBackoffMillis;
+    m_sinceAttempt.start();
+    refuse(reason);
+    if (OneWaitPerOutage)
+        stopWaiting(false);
 }
 
 void MySQLCommunityServer::Close() {

@@ -71,7 +71,15 @@ public:
     // After an attempt the server refused at once.
     static constexpr int kRefusedBackoffMillis = 250;
 
+    // A connect that waited for its time-out leaves the link knowing the
+    // server silent: later statements fail at once until the watch sees it
+    // answer, so the operator action after it does not wait a second time.
     bool Connect();
+    // Makes no attempt now: the server is known not to answer (`reason`),
+    // so statements fail at once until the watch has connected to it; the
+    // first statement after that opens the link. For a new link that must
+    // not hold the GUI thread for a server its predecessor found silent.
+    void ConnectOnceAnswering(const QString& reason);
     // Closes the link for good: later statements do not open it again.
     void Close();
     bool IsConnected() const;

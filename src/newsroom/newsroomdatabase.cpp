@@ -9,11 +9,11 @@ namespace newsroom {
 namespace {
 const QString kUser = QStringLiteral("scriptuser");
 const QString kDatabase = QStringLiteral("nrs");
-} // namespace
 
-bool openDatabase(const QString& host, int port, const QString& password) {
-    // The previous link is closed and let go before the new one is made, so
-    // every connect leaves exactly one link to the server.
+// A new link in Globals::nrs, set up but not connected; the previous one is
+// closed and let go first, so every connect leaves exactly one link to the
+// server.
+MySQLCommunityServer& newDatabase(const QString& host, int port, const QString& password) {
     closeDatabase();
     auto db = std::make_shared<MySQLCommunityServer>();
     db->Host = host;
@@ -27,7 +27,18 @@ bool openDatabase(const QString& host, int port, const QString& password) {
     // hold it once, not at every statement until it answers again.
     useOneWaitPerOutage(*db);
     Globals::nrs = db;
-    return db->Connect();
+    return *db;
+}
+
+} // namespace
+
+bool openDatabase(const QString& host, int port, const QString& password) {
+    return newDatabase(host, port, password).Connect();
+}
+
+void openDatabaseOnceAnswering(const QString& host, int port, const QString& password,
+                               const QString& reason) {
+    newDatabase(host, port, password).ConnectOnceAnswering(reason);
 }
 
 void closeDatabase() {

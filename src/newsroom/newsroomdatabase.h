@@ -20,6 +20,11 @@ constexpr int kGuiReadTimeoutSeconds = 3;
 // to open it again.
 bool openDatabase(const QString& host, int port, const QString& password);
 
+// The same link, made without waiting for a server already known not to
+// answer (`reason`): statements fail at once until the server is seen
+// answering, with the new settings.
+void openDatabaseOnceAnswering(const QString& host, int port, const QString& password, const QString& reason);
+
 // Closes the link and lets go of it, so no Qt Sql connection outlives the
 // application object; harmless when there is none.
 void closeDatabase();

@@ -4,7 +4,7 @@
 // rows, the operator is told in boxes that hold nothing up, and what could
 // not be done is done once the server answers. Each case has a MariaDB
 // server of its own.
-#include "control/answerretries.h"
+#include "capturedlog.h"
 #include "control/connectdb.h"
 #include "newsroomfixture.h"
 #include "privatemariadb.h"
@@ -167,18 +167,117 @@ TEST_F(RundownOutage, DuringARunErrorsOfTheServerOpenNoBoxThatWaits) {
     EXPECT_EQ(dialogs.boxes.size(), 2u) << "outside a run the boxes wait for OK";
 }
 
-// Work kept for one connection is not run for the next.
-TEST(AnswerRetries, ANewConnectionStartsWithNothingWaiting) {
-    auto first = std::make_shared<MySQLCommunityServer>();
-    auto second = std::make_shared<MySQLCommunityServer>();
-    AnswerRetries retries;
-    retries.add(first, AnswerRetries::Kind::RundownLoad, [] {});
-    retries.add(first, AnswerRetries::Kind::Popups, [] {});
-    EXPECT_TRUE(retries.waiting(AnswerRetries::Kind::RundownLoad));
-    EXPECT_TRUE(retries.waiting(AnswerRetries::Kind::Popups));
-    retries.add(second, AnswerRetries::Kind::Popups, [] {});
-    EXPECT_FALSE(retries.waiting(AnswerRetries::Kind::RundownLoad));
-    EXPECT_TRUE(retries.waiting(AnswerRetries::Kind::Popups));
+// A LoadRundown the server cannot serve stays asked across a new link
+// (preferences OK on air) and a retry that finds the server gone again; once
+// it is loaded, the popups name it.
+TEST_F(RundownOutage, ALoadRundownStaysAskedAcrossANewLinkAndARetryThatFails) {
+    Globals::mygoing = true;
+    server.kill();
+    relayReceive("SYSTEM\tStudio1\tLoadRundown\t200\t20\t21\n");
+    ASSERT_EQ(win->myrdparentid, QStringLiteral("100"));
+    Globals::connectdb();
+    ASSERT_EQ(dialogs.boxes.size(), 2u) << "the load and the connect";
+    EXPECT_TRUE(dialogs.boxes[1]->text.startsWith(QStringLiteral("Startup Connect Error")));
+    EXPECT_TRUE(onlyOpenBoxes());
+
+    // The server comes back, and is gone again before the news of it is
+    // read: the connect and the load that follow it fail once more.
+    ASSERT_TRUE(server.restart().isEmpty());
+    QThread::msleep(1500);
+    server.kill();
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(win->myrdparentid, QStringLiteral("100"));
+    EXPECT_EQ(chosen(), kRundown100Folders);
+
+    ASSERT_TRUE(server.restart().isEmpty());
+    EXPECT_TRUE(eventually([&] { return win->myrdparentid == QLatin1String("200"); }));
+    EXPECT_EQ(gridColumn(1), QStringList({"M-1", "M-2"}));
+    EXPECT_TRUE(eventually([&] { return chosen() == QStringList({"Sport", "Weekend", "Match Day"}); }));
+    EXPECT_TRUE(onlyOpenBoxes());
+
+    // Another OK keeps it.
+    Globals::connectdb();
+    EXPECT_EQ(win->myrdparentid, QStringLiteral("200"));
+    EXPECT_EQ(gridColumn(1), QStringList({"M-1", "M-2"}));
+    Globals::mygoing = false;
+}
+
+// On air, a server the link already found silent costs preferences OK no
+// wait: the connect is told in a box that leaves the keys alone and is made
+// once the server answers. Outside a run the failed connect keeps its box
+// that waits for OK.
+TEST_F(RundownOutage, OnAirOkAgainstASilentServerWaitsForNothingAndConnectsOnceItAnswers) {
+    zirtest::CapturedLog log;
+    Globals::mygoing = true;
+    server.pause();
+    win->refreshrd(); // spends the outage's one wait
+    ASSERT_TRUE(Globals::nrs->NotAnswering());
+    QElapsedTimer ok;
+    ok.start();
+    Globals::connectdb();
+    EXPECT_LT(ok.elapsed(), 1500) << "OK waited for the silent server";
+    ASSERT_FALSE(dialogs.boxes.empty());
+    EXPECT_TRUE(dialogs.boxes.back()->text.startsWith(QStringLiteral("Startup Connect Error")));
+    EXPECT_TRUE(onlyOpenBoxes());
+    // The new link knows the server silent too.
+    ok.restart();
+    win->refreshrd();
+    EXPECT_LT(ok.elapsed(), 1500) << "the statement after OK waited again";
+
+    server.resume();
+    EXPECT_TRUE(eventually(
+        [&] { return log.contains(QStringLiteral("Newsroom database connected once it answered")); }));
+    EXPECT_TRUE(Globals::nrs->IsConnected());
+    EXPECT_EQ(win->myrdparentid, QStringLiteral("100"));
+    EXPECT_EQ(win->rundown->Rows(), 7);
+
+    Globals::mygoing = false;
+    server.kill();
+    Globals::connectdb();
+    EXPECT_EQ(dialogs.messages.size(), dialogs.boxes.size() + 1) << "outside a run the box waits for OK";
+    EXPECT_TRUE(dialogs.messages.back().startsWith(QStringLiteral("Startup Connect Error")));
+}
+
+// A skip the relay server was told is written once the database answers;
+// for each item the last state asked for is the one written.
+TEST_F(RundownOutage, SkipsTheServerCouldNotTakeAreWrittenOnceItAnswersTheLastStateWinning) {
+    zirtest::CapturedLog log;
+    const auto stateOf = [&](const char* item) {
+        return server
+            .query(QStringLiteral("select ifnull(RDIState,'NULL') from rundownitems_t where RDItemID='%1'")
+                       .arg(QLatin1String(item)))
+            .trimmed();
+    };
+    const auto select = [&](int row) {
+        win->rundown->selectionModel()->clearSelection();
+        win->rundown->selectionModel()->select(win->rundown->model()->index(row - 1, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    server.kill();
+    // I-105 skipped, then its row reads SKIP and the toggle clears it again:
+    // only the clear is written.
+    select(5);
+    relayReceive("RUNDOWN\t100\tUPDATE\tI-103\tRDIState\tSKIP\n");
+    relayReceive("RUNDOWN\t100\tUPDATE\tI-105\tRDIState\tSKIP\n");
+    // I-106 skipped.
+    select(6);
+    relayReceive("RUNDOWN\t100\tUPDATE\tI-101\tRDIState\tSKIP\n");
+    ASSERT_FALSE(dialogs.boxes.empty());
+    EXPECT_TRUE(dialogs.boxes.front()->text.startsWith(QStringLiteral("The skip of \"")))
+        << dialogs.boxes.front()->text.toStdString();
+    EXPECT_TRUE(dialogs.boxes.front()->text.contains(QStringLiteral("waits to be written")));
+    EXPECT_TRUE(onlyOpenBoxes());
+
+    ASSERT_TRUE(server.restart().isEmpty());
+    EXPECT_TRUE(eventually(
+        [&] { return log.contains(QStringLiteral("Skip written to the newsroom database: I-106")); }));
+    EXPECT_TRUE(log.contains(QStringLiteral("Skip cleared in the newsroom database: I-105")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Skip written to the newsroom database: I-105")));
+    EXPECT_EQ(stateOf("I-106"), QStringLiteral("SKIP"));
+    EXPECT_EQ(stateOf("I-105"), QStringLiteral(""));
 }
 
 } // namespace
