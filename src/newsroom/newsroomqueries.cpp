@@ -91,9 +91,14 @@ bool writeItemState(MySQLCommunityServer& db, const QString& itemId, const QStri
     // The id goes in as the bytes the relay gave it, which a text value
     // could not carry (it reaches the server as UTF-8).
     const QVariant id = relayIdValue(itemId);
-    db.SQLExecute(QStringLiteral("update rundownitems_t set RDIState=?  where RDItemID=?"), {state, id},
-                  MySQLCommunityServer::Repeat::Safe,
-                  {QStringLiteral("select RDIState from rundownitems_t where RDItemID=?"), {id}});
+    // The read that asks whether the write would get through waits where
+    // the write waits: behind another session's lock on the row too, which
+    // a plain read passes. A write waiting to be made again is then not
+    // sent while the row is still held, to wait once more.
+    db.SQLExecute(
+        QStringLiteral("update rundownitems_t set RDIState=?  where RDItemID=?"), {state, id},
+        MySQLCommunityServer::Repeat::Safe,
+        {QStringLiteral("select RDIState from rundownitems_t where RDItemID=? lock in share mode"), {id}});
     return !db.Error();
 }
 

@@ -54,9 +54,8 @@ RecordSet selectRundownRoles(MySQLCommunityServer& db, const QString& rundownId)
 // Writes an item's state: "SKIP", or one blank to clear it. The item id is
 // bound exactly as it is given. The same write twice leaves the same row,
 // so it is sent again once when the link was found lost. True when the
-// server took it. Should it go unanswered, a read of the same row asks
-// whether the server answers again; the write itself is not sent behind
-// the operator's back.
+// server took it. Should it go unanswered, a read of the same row that
+// waits for a lock on it asks whether the server answers again.
 bool writeItemState(MySQLCommunityServer& db, const QString& itemId, const QString& state);
 // The same write as the operator reads it in an error report.
 QString itemStateStatementText(const QString& itemId, const QString& state);

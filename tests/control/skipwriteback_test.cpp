@@ -1,8 +1,10 @@
 // The skip write-back: an update that makes an item's state SKIP toggles the
 // first selected row, tells the relay server and writes the newsroom
 // database (a private copy of the sample newsroom).
+#include "app/globals.h"
 #include "controlwin_fixture.h"
 #include "fakerelayserver.h"
+#include "newsroom/newsroomqueries.h"
 #include "newsroom/relaytext.h"
 #include "newsroomdb.h"
 #include "platform/dialogs.h"
@@ -212,6 +214,43 @@ TEST_F(SkipWriteBack, FailedStatementsAreReportedOrLogged) {
     EXPECT_TRUE(
         log().contains(QStringLiteral("update rundownitems_t set RDIState=' '  where RDItemID='I-102'")));
     EXPECT_EQ(received(2).size(), 2);
+}
+
+// Another session holds the item's row: the skip waits for it once, and
+// is written once the row is let go, not sent again to wait again while
+// the row is still held.
+TEST_F(SkipWriteBack, ASkipBehindARowLockWaitsOnceAndIsWrittenWhenTheRowIsLetGo) {
+    Globals::nrs = zirtest::rootConnection(database);
+    Globals::nrs->ReadTimeoutSeconds = 3;
+    newsroom::useOneWaitPerOutage(*Globals::nrs);
+    ASSERT_TRUE(Globals::nrs->Connect());
+    auto holder = zirtest::rootConnection(database);
+    ASSERT_TRUE(holder->Connect());
+    holder->SQLExecute(QStringLiteral("START TRANSACTION"));
+    holder->SQLExecute(QStringLiteral("UPDATE rundownitems_t SET RDIState='held' WHERE RDItemID='I-106'"));
+    ASSERT_FALSE(holder->Error()) << holder->ErrorMessage().toStdString();
+
+    Globals::mygoing = true;
+    select({6});
+    run("RUNDOWN\t100\tUPDATE\tI-103\tRDIState\tSKIP\n");
+    EXPECT_EQ(received(1), QList<QByteArray>{"RUNDOWN\t100\tSTATE\tI-106\tSKIP"});
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(
+        dialogs.boxes[0]->text.startsWith(QStringLiteral("The skip of \"Q&A with the mayor\" waits to be written")))
+        << dialogs.boxes[0]->text.toStdString();
+    QTest::qWait(8000);
+    EXPECT_FALSE(log().contains(QStringLiteral("Item states still wait to be written")))
+        << "the write was sent again while the row was held";
+
+    holder->SQLExecute(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return log().contains(QStringLiteral("Skip written to the newsroom database: I-106")); },
+        30000));
+    const auto state =
+        holder->SQLSelect(QStringLiteral("select RDIState from rundownitems_t where RDItemID='I-106'"), {});
+    ASSERT_TRUE(state && !state->empty());
+    EXPECT_EQ(state->front().value(0).toString(), QStringLiteral("SKIP"));
+    Globals::mygoing = false;
 }
 
 TEST_F(SkipWriteBack, WithoutADatabaseTheLineIsSentAndTheCommandFails) {
