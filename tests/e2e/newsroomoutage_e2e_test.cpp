@@ -7,21 +7,14 @@
 // reaches the database. Each case has a MariaDB server of its own.
 #include "newsroompeerfixture.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QLocalSocket>
 #include <algorithm>
 #include <functional>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// How long an application event waits for its answer before it counts as
-// unanswered.
-constexpr int kUnansweredMillis = 30000;
 
 class NewsroomOutageE2E : public NewsroomPeerE2E {
 protected:
@@ -67,31 +60,6 @@ protected:
         const QString sleeping = QStringLiteral(
             "select count(*) from information_schema.processlist where info like 'SELECT SLEEP%'");
         return waitUntil([&] { return db.query(sleeping).trimmed().toInt() > 0; }, 10000);
-    }
-
-    // The program's application-event socket, as the program finds it.
-    QString eventSocket() const {
-        return QDir(m_dir.path()).filePath(QStringLiteral("runtime/zirprompter-events-%1").arg(::getuid()));
-    }
-
-    // Milliseconds until the program acknowledged one application event,
-    // or -1 when it never did. The socket is served on the GUI thread, so a
-    // late answer is a held GUI thread.
-    static qint64 answerTime(const QString& path) {
-        QElapsedTimer took;
-        took.start();
-        QLocalSocket socket;
-        socket.connectToServer(path);
-        if (!socket.waitForConnected(kUnansweredMillis))
-            return -1;
-        socket.write("misc ping\n");
-        QByteArray reply;
-        while (!reply.endsWith('\n') && took.elapsed() < kUnansweredMillis) {
-            if (!socket.bytesAvailable() && !socket.waitForReadyRead(int(kUnansweredMillis - took.elapsed())))
-                break;
-            reply += socket.readAll();
-        }
-        return reply == "delivered\n" ? took.elapsed() : -1;
     }
 
     struct Answers {

@@ -6,9 +6,13 @@
 #include "fakerelayserver.h"
 #include "privatemariadb.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QPoint>
 #include <algorithm>
 #include <functional>
+#include <unistd.h>
 
 class NewsroomPeerE2E : public E2ETest {
 protected:
@@ -62,6 +66,52 @@ protected:
         }
         return true;
     }
+
+    // Ctrl+, and OK, with `edit` run on the open window first. OK applies
+    // the settings before the window goes.
+    void pressOk(const std::function<void(const QString&)>& edit = {}) {
+        const QString prefs = openPreferencesAt(control, {0, 0});
+        ASSERT_FALSE(prefs.isEmpty()) << "the preferences window did not open";
+        if (edit)
+            edit(prefs);
+        click(prefs, kPreferencesOk.x(), kPreferencesOk.y());
+        ASSERT_TRUE(waitGone("Preferences", 20000)) << "OK did not close the preferences window";
+        // OK places the windows on their monitor again: the control window
+        // goes back beside the prompter for the pictures.
+        xdotool({"windowmove", "--sync", control, "660", "0"});
+        pause(500);
+    }
+
+    // The program's application-event socket, as the program finds it.
+    QString eventSocket() const {
+        return QDir(m_dir.path()).filePath(QStringLiteral("runtime/zirprompter-events-%1").arg(::getuid()));
+    }
+
+    // Milliseconds until the program acknowledged one application event,
+    // or -1 when it never did. The socket is served on the GUI thread, so a
+    // late answer is a held GUI thread.
+    static qint64 answerTime(const QString& path) {
+        QElapsedTimer took;
+        took.start();
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(kUnansweredMillis))
+            return -1;
+        socket.write("misc ping\n");
+        QByteArray reply;
+        while (!reply.endsWith('\n') && took.elapsed() < kUnansweredMillis) {
+            if (!socket.bytesAvailable() && !socket.waitForReadyRead(int(kUnansweredMillis - took.elapsed())))
+                break;
+            reply += socket.readAll();
+        }
+        return reply == "delivered\n" ? took.elapsed() : -1;
+    }
+
+    // How long an application event waits for its answer before it counts
+    // as unanswered.
+    static constexpr int kUnansweredMillis = 30000;
+    // The preferences window's OK button, in the window.
+    static constexpr QPoint kPreferencesOk{643 + 52, 538 + 16};
 
     // The `n`th line the relay server got from the program (from 1), or
     // nothing when it has not come within 15 s.

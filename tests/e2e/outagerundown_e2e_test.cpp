@@ -1,11 +1,15 @@
 // The real program while its newsroom database is frozen (SIGSTOP) and the
 // relay server asks for another rundown. The program goes on working with
 // the rundown its grid shows: relay lines for it are obeyed and skips name
-// it, until the asked rundown is loaded once the database answers. No
-// failure of the frozen database opens a box that takes the presenter's
-// keys, and the rundown popups keep their rows until they can be read
-// again. Each case has a MariaDB server of its own.
+// it, until the asked rundown is loaded once the database answers, also
+// when a preferences OK made a new link to it meanwhile. No failure of the
+// frozen database opens a box that takes the presenter's keys, and the
+// rundown popups keep their rows until they can be read again. Each case
+// has a MariaDB server of its own.
 #include "newsroompeerfixture.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
 
 namespace {
 
@@ -157,6 +161,56 @@ TEST_F(OutageRundownE2E, FailuresOfAFrozenServerTakeNoKeysAndThePopupsKeepTheirR
         15000))
         << "the popups were not read again";
     keepShot(screenshot(), "outagerundown-popups-read");
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
+// The relay server asks for rundown 200 while the server is frozen, and the
+// operator presses OK in the preferences before it thaws: the new link takes
+// over the load that waits, so 200 comes once the server answers, and the
+// program follows it from then on, through a later OK too.
+TEST_F(OutageRundownE2E, ALoadAskedForDuringTheOutageOutlivesAPreferencesOk) {
+    start();
+    if (HasFatalFailure())
+        return;
+    server.send("SYSTEM\tStudio1\tGoItem\t100\t1003\n");
+    ASSERT_TRUE(waitForLog("Starting Thread Run"));
+    pause(1000);
+    const QImage before = screenshot();
+    keepShot(before, "outagerundown-ok-before");
+
+    db.pause();
+    server.send("SYSTEM\tStudio1\tLoadRundown\t200\t20\t21\n");
+    ASSERT_FALSE(waitForLogHolding("Error loading rundown 200: ", 30000).isEmpty());
+    QElapsedTimer sinceOk;
+    sinceOk.start();
+    pressOk();
+    if (HasFatalFailure())
+        return;
+    keepShot(screenshot(), "outagerundown-ok-frozen");
+    pause(int(std::max<qint64>(0, 8000 - sinceOk.elapsed())));
+
+    db.resume();
+    EXPECT_TRUE(waitUntil([this] { return gridRows() == 2; }, 30000)) << "rundown 200 was never loaded";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage now = screenshot();
+            return darkBands(now, rundownPopup()) > 0 &&
+                   now.copy(rundownPopup()) != before.copy(rundownPopup());
+        },
+        15000))
+        << "the rundown popup does not name rundown 200";
+    keepShot(screenshot(), "outagerundown-ok-thawed");
+    const int runs = logCount("Starting Thread Run");
+    server.send("SYSTEM\tStudio1\tGoItem\t200\t1007\nRUNDOWN\t200\tUPDATE\tM-2\tRDIState\tSKIP\n");
+    EXPECT_TRUE(waitForLog("Starting Thread Run", runs + 1)) << "GoItem for rundown 200 was not obeyed";
+    EXPECT_EQ(lineSent(1), QByteArray("RUNDOWN\t200\tSTATE\tM-1\tSKIP"));
+
+    // OK again, the server answering: rundown 200 stays on the grid.
+    pressOk();
+    if (HasFatalFailure())
+        return;
+    keepShot(screenshot(), "outagerundown-ok-again");
+    EXPECT_EQ(gridRows(), 2) << "the grid no longer shows rundown 200";
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-// Window coordinates of the preferences form's controls.
-const QPoint kOK{643 + 52, 538 + 16};
+// Window coordinates of the preferences form's database port.
 const QPoint kDatabasePort{313 + 57, 80 + 10};
 
 // Rundown 200, the one rundown of the second master folder, gets a story
@@ -43,21 +42,6 @@ protected:
         server.send("SYSTEM\tStudio1\tGoItem\t200\t1007\n");
         ASSERT_TRUE(waitForLog("Beginning wastetobuffer 0 Match report"));
         ASSERT_TRUE(waitForLog("Starting Thread Run"));
-        pause(500);
-    }
-
-    // Ctrl+, and OK, with `edit` run on the open window first. OK applies
-    // the settings before the window goes.
-    void pressOk(const std::function<void(const QString&)>& edit = {}) {
-        const QString prefs = openPreferencesAt(control, {0, 0});
-        ASSERT_FALSE(prefs.isEmpty()) << "the preferences window did not open";
-        if (edit)
-            edit(prefs);
-        click(prefs, kOK.x(), kOK.y());
-        ASSERT_TRUE(waitGone("Preferences", 20000)) << "OK did not close the preferences window";
-        // OK places the windows on their monitor again: the control window
-        // goes back beside the prompter for the pictures.
-        xdotool({"windowmove", "--sync", control, "660", "0"});
         pause(500);
     }
 
