@@ -16,7 +16,7 @@ class AnswerRetries {
 public:
     // In the order they run: the rundown is loaded before the popups that
     // show it are set.
-    enum class Kind { RundownLoad, Popups };
+    enum class Kind { RundownLoad, Popups, ScriptFolders };
 
     // Keeps `work` for when `db` answers again, in place of earlier work of
     // the same kind. Work kept for another connection is dropped: a new
@@ -25,7 +25,7 @@ public:
     bool waiting(Kind kind) const;
 
 private:
-    static constexpr std::size_t kKinds = 2;
+    static constexpr std::size_t kKinds = 3;
     struct Waiting {
         std::weak_ptr<MySQLCommunityServer> db;
         std::array<std::function<void()>, kKinds> work;
