@@ -436,6 +436,24 @@ private:
     // Writes the item states the database could not take yet, logging each.
     void writeWaitingStates();
     void writeStatesOnceAnswering();
+    // The reads of the "Database" type's source, from the outside in: the
+    // script master folders, their sub folders, the scripts of the chosen
+    // folder pair listed afresh, and scripts added to the list as it stands
+    // (Refresh Directory). Each read covers the ones after it.
+    enum class SourceRead { None, MasterFolders, SubFolders, FolderScripts, NewScripts };
+    // Whether the read `level` of the source failed (`set`, none when it
+    // did). During a run the operator is told in a box that holds nothing
+    // up and the page keeps its rows (true); outside a run the caller tells
+    // it as ever (false). A read the database could not reach is made
+    // again once it answers.
+    bool sourceReadFailed(const std::shared_ptr<DatabaseCursor>& set, SourceRead level);
+    // Reads the scripts of a folder pair into the source list: FolderScripts
+    // lists them afresh, once they are in hand; NewScripts adds those not
+    // listed yet.
+    void listdbfolder(const QString& masterid, const QString& subid, SourceRead level);
+    // Makes, from the outermost, the source read that could not reach the
+    // database.
+    void rereadSources();
     // The grid column of a database field name; a name without one throws.
     int relayColumn(const QString& fieldName) const;
     // A relay line failed: one box at a time, the failures that follow it
@@ -449,11 +467,15 @@ private:
     std::unique_ptr<CountingBox> m_folderReadBox;
     std::unique_ptr<CountingBox> m_skipWriteBox;
     std::unique_ptr<CountingBox> m_connectBox;
+    std::unique_ptr<CountingBox> m_scriptFolderReadBox;
     // What waits for the newsroom database to answer again.
     std::unique_ptr<AnswerRetries> m_answerRetries;
     // The outermost popup whose refill could not reach the database and
     // is still to be made.
     PopupRead m_unreadPopups = PopupRead::None;
+    // The outermost source read that could not reach the database and is
+    // still to be made.
+    SourceRead m_unreadSources = SourceRead::None;
     // The rundown's rows are going into the grid; the grid is part filled.
     bool m_fillingRundown = false;
     // The rundown whose rows the grid holds: the last load the server

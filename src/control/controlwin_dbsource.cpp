@@ -15,11 +15,15 @@
 #include "widgets/listbox.h"
 #include "widgets/popupmenu.h"
 
+// Each read below is made before the rows it replaces go: a read that fails
+// leaves the page as it was.
 void Controlwin::domfolderlist() {
     const std::shared_ptr<DatabaseCursor> set = newsroom::selectScriptMasterFolders(newsroom::database());
+    if (sourceReadFailed(set, SourceRead::MasterFolders))
+        return;
+    DatabaseCursor& records = newsroom::recordSetOrThrow(set);
     Daypop->DeleteAllRows();
-    fillRows(*Daypop, newsroom::recordSetOrThrow(set), QStringLiteral("SMFolderName"),
-             QStringLiteral("SMFolderID"));
+    fillRows(*Daypop, records, QStringLiteral("SMFolderName"), QStringLiteral("SMFolderID"));
     if (Daypop->ListCount() > 0)
         Daypop->setListIndex(0);
 }
@@ -27,22 +31,39 @@ void Controlwin::domfolderlist() {
 void Controlwin::dosfolderlist() {
     const std::shared_ptr<DatabaseCursor> set =
         newsroom::selectScriptSubFolders(newsroom::database(), mfolderid->text());
+    if (sourceReadFailed(set, SourceRead::SubFolders))
+        return;
+    DatabaseCursor& records = newsroom::recordSetOrThrow(set);
     timepop->DeleteAllRows();
-    fillRows(*timepop, newsroom::recordSetOrThrow(set), QStringLiteral("SSFolderName"),
-             QStringLiteral("SSFolderID"));
+    // The scripts listed belong to the master folder chosen before.
+    dirlist->DeleteAllRows();
+    if (dirdict)
+        dirdict->Clear();
+    fillRows(*timepop, records, QStringLiteral("SSFolderName"), QStringLiteral("SSFolderID"));
     if (timepop->ListCount() > 0)
         timepop->setListIndex(0);
 }
 
 void Controlwin::scandbfolder(const QString& masterid, const QString& subid) {
+    listdbfolder(masterid, subid, SourceRead::NewScripts);
+}
+
+void Controlwin::listdbfolder(const QString& masterid, const QString& subid, SourceRead level) {
     if (!Globals::isdbconnected)
         return;
     const std::shared_ptr<DatabaseCursor> set =
         newsroom::selectFolderScripts(newsroom::database(), masterid, subid, Edlevelfilter);
+    if (sourceReadFailed(set, level))
+        return;
     if (!set) {
         platform::Dialogs::instance().messageBox(QStringLiteral("Error: ") +
                                                  newsroom::database().ErrorMessage());
         return;
+    }
+    if (level == SourceRead::FolderScripts) {
+        if (dirdict)
+            dirdict->Clear();
+        dirlist->DeleteAllRows();
     }
     for (set->MoveFirst(); !set->IsEOF(); set->MoveNext()) {
         const QString slug = set->Field(QStringLiteral("ScriptSlug")).StringValue();
@@ -75,8 +96,6 @@ void Controlwin::EdFilterPop_Change() {
     if (value.compare(Edlevelfilter, Qt::CaseInsensitive) == 0)
         return;
     Edlevelfilter = value;
-    if (dirdict)
-        dirdict->Clear();
-    dirlist->DeleteAllRows();
-    reportingFailures([this] { scandbfolder(mfolderid->text(), sfolderid->text()); });
+    reportingFailures(
+        [this] { listdbfolder(mfolderid->text(), sfolderid->text(), SourceRead::FolderScripts); });
 }

@@ -466,6 +466,8 @@ void Controlwin::_CreateControls2() {
         [](int n) { return QStringLiteral("%1 more skips could not be written after it.").arg(n); });
     m_connectBox = std::make_unique<CountingBox>(
         [](int n) { return QStringLiteral("%1 more connects failed after it.").arg(n); });
+    m_scriptFolderReadBox = std::make_unique<CountingBox>(
+        [](int n) { return QStringLiteral("%1 more reads of the script folders failed after it.").arg(n); });
     m_answerRetries = std::make_unique<AnswerRetries>();
 }
 

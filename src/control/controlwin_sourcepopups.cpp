@@ -17,14 +17,13 @@ void Controlwin::Daypop_Change() {
     if (Daypop->Text().isEmpty())
         return;
     if (isDatabaseType()) {
+        // The refill chooses the first sub folder; one that failed leaves
+        // the choice as it was.
         mfolderid->setText(Daypop->RowTag(Daypop->ListIndex()));
-        dirlist->DeleteAllRows();
-        if (dirdict)
-            dirdict->Clear();
         reportingFailures([this] { dosfolderlist(); });
-    } else {
-        scanday(Daypop->Text());
+        return;
     }
+    scanday(Daypop->Text());
     if (timepop->ListCount() > 0)
         timepop->setListIndex(0);
 }
@@ -34,10 +33,8 @@ void Controlwin::timepop_Change() {
         return;
     if (isDatabaseType()) {
         sfolderid->setText(timepop->RowTag(timepop->ListIndex()));
-        if (dirdict)
-            dirdict->Clear();
-        dirlist->DeleteAllRows();
-        reportingFailures([this] { scandbfolder(mfolderid->text(), sfolderid->text()); });
+        reportingFailures(
+            [this] { listdbfolder(mfolderid->text(), sfolderid->text(), SourceRead::FolderScripts); });
         return;
     }
     control::emptySourceList(*dirlist);
