@@ -30,8 +30,8 @@ bool serves(MySQLCommunityServer& db) {
     return db.SQLSelect(QStringLiteral("select 1"), {}).has_value();
 }
 
-// Answered: the table opens. Held: a lock refused it at once. Unanswered:
-// the server ended the read at its time limit or the link was lost.
+// Answered: the table opens. Held: a lock refused it, or the server ended
+// the read at its time limit. Unanswered: the link was lost.
 enum class TableReply { Answered, Held, Unanswered };
 
 // A read that opens the table and fetches nothing. A name that is not a
@@ -44,7 +44,7 @@ TableReply readTable(MySQLCommunityServer& db, const QString& table) {
     if (db.SQLSelect(QStringLiteral("select 1 from ") + table + QStringLiteral(" limit 0"), {}))
         return TableReply::Answered;
     if (db.ConnectionLost())
-        return TableReply::Unanswered;
+        return db.IsConnected() ? TableReply::Held : TableReply::Unanswered;
     // Any other refusal is the server's answer about the table.
     return db.ErrorCode() == kLockWaitTimeout ? TableReply::Held : TableReply::Answered;
 }
@@ -195,22 +195,27 @@ void AnswerWatch::sleepUntil(std::unique_lock<std::mutex>& lock, Clock::time_poi
 
 void AnswerWatch::Pace::after(Outcome outcome, Clock::time_point began) {
     const Clock::time_point now = Clock::now();
+    silent = outcome == Outcome::Silent || outcome == Outcome::NotLinked;
     switch (outcome) {
     case Outcome::Looked:
         break;
     case Outcome::Answered:
         backoffMillis = 0;
-        next = Clock::time_point::min();
+        next = askAt = Clock::time_point::min();
         break;
     case Outcome::Refused:
-        next = began + std::chrono::milliseconds(kAskAgainMillis);
+        next = std::max(next, began + std::chrono::milliseconds(kAskAgainMillis));
         break;
     case Outcome::NotLinked:
-        next = std::max(next, now + std::chrono::milliseconds(kPauseMillis));
+        next = now + std::chrono::milliseconds(kPauseMillis);
+        break;
+    case Outcome::Silent:
+        // Each try waits for its time-out already.
+        next = now;
         break;
     case Outcome::Unanswered:
         backoffMillis = std::clamp(backoffMillis * 2, kFirstBackoffMillis, kLongestBackoffMillis);
-        next = now + std::chrono::milliseconds(backoffMillis);
+        askAt = now + std::chrono::milliseconds(backoffMillis);
         break;
     }
 }
@@ -222,15 +227,21 @@ std::optional<AnswerWatch::Round> AnswerWatch::nextRound(std::unique_lock<std::m
         if (m_stopping)
             return std::nullopt;
         const Clock::time_point now = Clock::now();
+        // A statement of the owner's out too long is looked at at once.
         const bool due = flightDue(now);
-        const bool waiting = m_question || !m_held.isEmpty();
-        // A statement of the owner's out too long is looked at even during
-        // a pause; the question waits for the pause's end.
-        const bool asking = waiting && now >= pace.next;
-        if (due || asking) {
+        const bool paced = now >= pace.next;
+        const bool asking = paced && m_question && now >= pace.askAt;
+        // A silent server is tried until it answers, whether or not the
+        // question may go yet.
+        const bool trying = paced && (!m_held.isEmpty() || (pace.silent && m_question));
+        if (due || asking || trying) {
             Round round;
-            if (asking)
-                round = Round{m_question, m_asked, m_held, 0, {}};
+            if (asking) {
+                round.question = m_question;
+                round.number = m_asked;
+            }
+            if (paced)
+                round.held = m_held;
             if (due) {
                 // Looked at once, whatever the look finds.
                 m_flightLooked = m_flight;
@@ -239,7 +250,7 @@ std::optional<AnswerWatch::Round> AnswerWatch::nextRound(std::unique_lock<std::m
             }
             return round;
         }
-        if (!waiting && !m_inAir) {
+        if (!m_question && m_held.isEmpty() && !m_inAir) {
             // Nothing to look at: no link is kept to the server meanwhile.
             lock.unlock();
             idle();
@@ -247,7 +258,12 @@ std::optional<AnswerWatch::Round> AnswerWatch::nextRound(std::unique_lock<std::m
             if (m_stopping || m_question || !m_held.isEmpty() || m_inAir)
                 continue;
         }
-        sleepUntil(lock, waiting ? pace.next : Clock::time_point::max());
+        Clock::time_point wake = Clock::time_point::max();
+        if (!m_held.isEmpty() || (pace.silent && m_question))
+            wake = pace.next;
+        if (m_question)
+            wake = std::min(wake, std::max(pace.next, pace.askAt));
+        sleepUntil(lock, wake);
     }
 }
 
@@ -266,21 +282,21 @@ AnswerWatch::Outcome AnswerWatch::go(MySQLCommunityServer& db, bool& linked, con
         db.SessionStatement = login.sessionStatement;
         linked = db.Connect();
         if (!linked)
-            return took.elapsed() < kRefusedWithinMillis ? Outcome::NotLinked : Outcome::Unanswered;
+            return took.elapsed() < kRefusedWithinMillis ? Outcome::NotLinked : Outcome::Silent;
     }
     // The link stays when the server ended the statement itself.
-    const auto unanswered = [&] {
+    const auto failed = [&](Outcome outcome) {
         linked = db.IsConnected();
-        return Outcome::Unanswered;
+        return outcome;
     };
     if (!serves(db))
-        return db.ConnectionLost() ? unanswered() : Outcome::Refused;
+        return db.ConnectionLost() ? failed(Outcome::Silent) : Outcome::Refused;
     if (round.flight != 0) {
         QStringList answered;
         for (const QString& table : round.flightTables) {
             const TableReply reply = readTable(db, table);
             if (reply == TableReply::Unanswered)
-                return unanswered();
+                return failed(Outcome::Silent);
             if (reply == TableReply::Answered)
                 answered << table;
         }
@@ -296,7 +312,7 @@ AnswerWatch::Outcome AnswerWatch::go(MySQLCommunityServer& db, bool& linked, con
     for (const QString& table : round.held) {
         const TableReply reply = readTable(db, table);
         if (reply == TableReply::Unanswered)
-            return unanswered();
+            return failed(Outcome::Silent);
         if (reply == TableReply::Answered)
             release(table);
     }
@@ -307,7 +323,7 @@ AnswerWatch::Outcome AnswerWatch::go(MySQLCommunityServer& db, bool& linked, con
             return Outcome::Answered;
         }
         if (db.ConnectionLost())
-            return unanswered();
+            return failed(Outcome::Unanswered);
     }
     return Outcome::Refused;
 }

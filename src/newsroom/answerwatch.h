@@ -18,8 +18,10 @@
 // takes no such limit, a copy runs until it is answered). The question goes
 // out only after the owner's statement came back, which the server has ended
 // the same way. A question that goes unanswered is asked again after a pause
-// that doubles, up to a few seconds, until one is answered. A table lock is
-// not waited for at all (it refuses at once).
+// that doubles, up to a few seconds, until one is answered; a server that
+// answers nothing at all is tried again at once, each try bounded by its
+// time-out, so its return is known soon. A table lock is not waited for at
+// all (it refuses at once).
 
 #include <QString>
 #include <QStringList>
@@ -67,8 +69,8 @@ public:
     // Between rounds in which the server answered but a table stayed held
     // or the question was refused.
     static constexpr int kAskAgainMillis = 1000;
-    // After a round the server did not answer in time: the first pause, which
-    // doubles with each such round up to the longest.
+    // After a question the server did not answer in time: the first pause,
+    // which doubles with each such question up to the longest.
     static constexpr int kFirstBackoffMillis = 1000;
     static constexpr int kLongestBackoffMillis = 8000;
 
@@ -124,7 +126,7 @@ private:
         QStringList flightTables;
     };
     enum class Outcome {
-        // Only a statement of the owner's was looked at.
+        // The server answered; nothing was asked.
         Looked,
         Answered,
         // The server answered, but a table stayed held or the question was
@@ -132,14 +134,22 @@ private:
         Refused,
         // A connect the server refused at once.
         NotLinked,
-        // The server did not answer in time.
+        // The server answered nothing in time, not even a trivial statement.
+        Silent,
+        // The server answered the rest, but not the question in time.
         Unanswered,
     };
-    // When the next question (and read of the held tables) may go, and the
-    // pause after the next round that goes unanswered. The watch's thread's.
+    // When the watch goes again after a round. The watch's thread's.
     struct Pace {
+        // No round before this, but for a statement of the owner's to look at.
         Clock::time_point next = Clock::time_point::min();
+        // No question before this: a question that went unanswered is asked
+        // again after a pause, which doubles with each such question.
+        Clock::time_point askAt = Clock::time_point::min();
         int backoffMillis = 0;
+        // The server was silent: rounds go on, without the question until
+        // its pause ends, until it answers.
+        bool silent = false;
         void after(Outcome outcome, Clock::time_point began);
     };
 
