@@ -79,26 +79,6 @@ bool MySQLCommunityServer::open() {
     return true;
 }
 
-// A statement this link gives up on must not go on running on the server,
-// holding a lock or a thread there: the server ends it just before the
-// link's read time-out would. MariaDB takes the limit in seconds for every
-// statement, MySQL in milliseconds for selects; on a server that takes
-// neither a statement runs until it is answered. False only when the link
-// was found dead.
-bool MySQLCommunityServer::limitStatementTime() {
-    const int millis = std::max(1, ReadTimeoutSeconds) * 1000 - kEndBeforeTimeOutMillis;
-    const QString limits[] = {QStringLiteral("SET SESSION max_statement_time=") +
-                                  QString::number(millis / 1000.0, 'f', 3),
-                              QStringLiteral("SET SESSION max_execution_time=") + QString::number(millis)};
-    for (const QString& limit : limits) {
-        if (attempt(limit, {}, nullptr, nullptr))
-            return true;
-        if (m_linkDown)
-            return false;
-    }
-    return true;
-}
-
 bool MySQLCommunityServer::Connect() {
     m_wanted = true;
     m_outageLogged = false;
@@ -141,6 +121,26 @@ void MySQLCommunityServer::refuse(const QString& message) {
     m_failed = true;
     m_heldBack = false;
     m_endedForTime = false;
+}
+
+// A statement this link gives up on must not go on running on the server,
+// holding a lock or a thread there: the server ends it just before the
+// link's read time-out would. MariaDB takes the limit in seconds for every
+// statement, MySQL in milliseconds for selects; on a server that takes
+// neither a statement runs until it is answered. False only when the link
+// was found dead.
+bool MySQLCommunityServer::limitStatementTime() {
+    const int millis = std::max(1, ReadTimeoutSeconds) * 1000 - kEndBeforeTimeOutMillis;
+    const QString limits[] = {QStringLiteral("SET SESSION max_statement_time=") +
+                                  QString::number(millis / 1000.0, 'f', 3),
+                              QStringLiteral("SET SESSION max_execution_time=") + QString::number(millis)};
+    for (const QString& limit : limits) {
+        if (attempt(limit, {}, nullptr, nullptr))
+            return true;
+        if (m_linkDown)
+            return false;
+    }
+    return true;
 }
 
 // Unanswered as a time-out is, but the server said so and the link stays:
