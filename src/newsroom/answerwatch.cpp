@@ -25,16 +25,14 @@ bool asks(MySQLCommunityServer& db, const SqlStatement& question) {
     return !db.Error();
 }
 
-// The server's id of this link, asked with a statement that needs no table:
-// its answer says the server serves at all.
-std::optional<qint64> connectionId(MySQLCommunityServer& db) {
-    const auto rows = db.SQLSelect(QStringLiteral("select connection_id()"), {});
-    if (!rows || rows->empty())
-        return std::nullopt;
-    return rows->front().value(0).toLongLong();
+// A statement that needs no table: its answer says the server serves at all.
+bool serves(MySQLCommunityServer& db) {
+    return db.SQLSelect(QStringLiteral("select 1"), {}).has_value();
 }
 
-enum class TableReply { Answered, Held, Lost };
+// Answered: the table opens. Held: a lock refused it, or the server ended
+// the read at its time limit. Unanswered: the link was lost.
+enum class TableReply { Answered, Held, Unanswered };
 
 // A read that opens the table and fetches nothing. A name that is not a
 // plain table name is never put into a statement.
@@ -46,29 +44,9 @@ TableReply readTable(MySQLCommunityServer& db, const QString& table) {
     if (db.SQLSelect(QStringLiteral("select 1 from ") + table + QStringLiteral(" limit 0"), {}))
         return TableReply::Answered;
     if (db.ConnectionLost())
-        return TableReply::Lost;
+        return db.IsConnected() ? TableReply::Held : TableReply::Unanswered;
     // Any other refusal is the server's answer about the table.
     return db.ErrorCode() == kLockWaitTimeout ? TableReply::Held : TableReply::Answered;
-}
-
-// Ends the statement a link of ours left running and waits until the server
-// shows that link no more. False when this link failed meanwhile or the
-// watch is to end; a server that cannot show its links is trusted.
-bool endCopy(MySQLCommunityServer& db, qint64 connection, const std::function<bool(int)>& pause) {
-    db.SQLExecute(QStringLiteral("KILL CONNECTION ?"), {connection});
-    // A link that is gone already is refused as unknown: nothing to wait for.
-    if (db.Error() && db.ConnectionLost())
-        return false;
-    for (;;) {
-        const auto rows = db.SQLSelect(
-            QStringLiteral("select count(*) from information_schema.processlist where id=?"), {connection});
-        if (!rows || rows->empty())
-            return !db.ConnectionLost();
-        if (rows->front().value(0).toLongLong() == 0)
-            return true;
-        if (!pause(AnswerWatch::kGoneLookMillis))
-            return false;
-    }
 }
 
 // A third of the owner's wait: time enough to connect and ask before the
@@ -215,35 +193,64 @@ void AnswerWatch::sleepUntil(std::unique_lock<std::mutex>& lock, Clock::time_poi
     m_wakeAt = Clock::time_point::min();
 }
 
-bool AnswerWatch::pauseBeforeAsking(int millis) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(millis);
-    for (;;) {
-        if (m_stopping)
-            return false;
-        const Clock::time_point now = Clock::now();
-        // A statement of the owner's out too long is looked at first.
-        if (now >= until || flightDue(now))
-            return true;
-        sleepUntil(lock, until);
+void AnswerWatch::Pace::after(Outcome outcome, Clock::time_point began) {
+    const Clock::time_point now = Clock::now();
+    silent = outcome == Outcome::Silent || outcome == Outcome::NotLinked;
+    switch (outcome) {
+    case Outcome::Looked:
+        break;
+    case Outcome::Answered:
+        backoffMillis = 0;
+        next = askAt = Clock::time_point::min();
+        break;
+    case Outcome::Refused:
+        next = std::max(next, began + std::chrono::milliseconds(kAskAgainMillis));
+        break;
+    case Outcome::NotLinked:
+        next = now + std::chrono::milliseconds(kPauseMillis);
+        break;
+    case Outcome::Silent:
+        // Each try waits for its time-out already.
+        next = now;
+        break;
+    case Outcome::Unanswered:
+        backoffMillis = std::clamp(backoffMillis * 2, kFirstBackoffMillis, kLongestBackoffMillis);
+        askAt = now + std::chrono::milliseconds(backoffMillis);
+        break;
     }
 }
 
 std::optional<AnswerWatch::Round> AnswerWatch::nextRound(std::unique_lock<std::mutex>& lock,
-                                                         const std::function<void()>& idle) {
+                                                         const std::function<void()>& idle,
+                                                         const Pace& pace) {
     for (;;) {
         if (m_stopping)
             return std::nullopt;
-        const bool due = flightDue(Clock::now());
-        if (m_question || !m_held.isEmpty() || due) {
-            Round round{m_question, m_asked, m_held, 0, {}};
+        const Clock::time_point now = Clock::now();
+        // A statement of the owner's out too long is looked at at once.
+        const bool due = flightDue(now);
+        const bool paced = now >= pace.next;
+        const bool asking = paced && m_question && now >= pace.askAt;
+        // A silent server is tried until it answers, whether or not the
+        // question may go yet.
+        const bool trying = paced && (!m_held.isEmpty() || (pace.silent && m_question));
+        if (due || asking || trying) {
+            Round round;
+            if (asking) {
+                round.question = m_question;
+                round.number = m_asked;
+            }
+            if (paced)
+                round.held = m_held;
             if (due) {
+                // Looked at once, whatever the look finds.
+                m_flightLooked = m_flight;
                 round.flight = m_flight;
                 round.flightTables = tablesNamedBy(m_flightStatement);
             }
             return round;
         }
-        if (!m_inAir) {
+        if (!m_question && m_held.isEmpty() && !m_inAir) {
             // Nothing to look at: no link is kept to the server meanwhile.
             lock.unlock();
             idle();
@@ -251,8 +258,74 @@ std::optional<AnswerWatch::Round> AnswerWatch::nextRound(std::unique_lock<std::m
             if (m_stopping || m_question || !m_held.isEmpty() || m_inAir)
                 continue;
         }
-        sleepUntil(lock, Clock::time_point::max());
+        Clock::time_point wake = Clock::time_point::max();
+        if (!m_held.isEmpty() || (pace.silent && m_question))
+            wake = pace.next;
+        if (m_question)
+            wake = std::min(wake, std::max(pace.next, pace.askAt));
+        sleepUntil(lock, wake);
     }
+}
+
+AnswerWatch::Outcome AnswerWatch::go(MySQLCommunityServer& db, bool& linked, const Login& login,
+                                     const Round& round, const std::function<void()>& news) {
+    QElapsedTimer took;
+    took.start();
+    if (!linked) {
+        db.Host = login.host;
+        db.Port = login.port;
+        db.UserName = login.user;
+        db.Password = login.password;
+        db.DatabaseName = login.database;
+        db.ConnectTimeoutSeconds = kConnectTimeoutSeconds;
+        db.ReadTimeoutSeconds = std::max(login.readTimeoutSeconds, kConnectTimeoutSeconds);
+        db.SessionStatement = login.sessionStatement;
+        linked = db.Connect();
+        if (!linked)
+            return took.elapsed() < kRefusedWithinMillis ? Outcome::NotLinked : Outcome::Silent;
+    }
+    // The link stays when the server ended the statement itself.
+    const auto failed = [&](Outcome outcome) {
+        linked = db.IsConnected();
+        return outcome;
+    };
+    if (!serves(db))
+        return db.ConnectionLost() ? failed(Outcome::Silent) : Outcome::Refused;
+    if (round.flight != 0) {
+        QStringList answered;
+        for (const QString& table : round.flightTables) {
+            const TableReply reply = readTable(db, table);
+            if (reply == TableReply::Unanswered)
+                return failed(Outcome::Silent);
+            if (reply == TableReply::Answered)
+                answered << table;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_flightAnswered = round.flight;
+        m_flightTablesAnswered = answered;
+    }
+    // Counted once the tables of a statement out too long are known, so
+    // the owner reads both together.
+    ++m_served;
+    if (!round.question && round.held.isEmpty())
+        return Outcome::Looked;
+    for (const QString& table : round.held) {
+        const TableReply reply = readTable(db, table);
+        if (reply == TableReply::Unanswered)
+            return failed(Outcome::Silent);
+        if (reply == TableReply::Answered)
+            release(table);
+    }
+    if (round.question) {
+        if (asks(db, *round.question)) {
+            answer(round);
+            news();
+            return Outcome::Answered;
+        }
+        if (db.ConnectionLost())
+            return failed(Outcome::Unanswered);
+    }
+    return Outcome::Refused;
 }
 
 void AnswerWatch::watch(std::function<void()> news) {
@@ -264,101 +337,19 @@ void AnswerWatch::watch(std::function<void()> news) {
             db.Close();
         linked = false;
     };
-    const auto pause = [this](int millis) { return pauseBeforeAsking(millis); };
-    int wait = 0;
-    while (wait == 0 || pauseBeforeAsking(wait)) {
-        wait = 0;
+    Pace pace;
+    for (;;) {
         std::optional<Round> round;
         Login login;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            round = nextRound(lock, idle);
+            round = nextRound(lock, idle, pace);
             login = m_login;
         }
         if (!round)
             break;
-        QElapsedTimer took;
-        took.start();
-        if (!linked) {
-            db.Host = login.host;
-            db.Port = login.port;
-            db.UserName = login.user;
-            db.Password = login.password;
-            db.DatabaseName = login.database;
-            db.ConnectTimeoutSeconds = kConnectTimeoutSeconds;
-            db.ReadTimeoutSeconds = std::max(login.readTimeoutSeconds, kConnectTimeoutSeconds);
-            db.SessionStatement = login.sessionStatement;
-            linked = db.Connect();
-            if (!linked) {
-                if (took.elapsed() < kRefusedWithinMillis)
-                    wait = kPauseMillis;
-                continue;
-            }
-        }
-        const std::optional<qint64> id = connectionId(db);
-        if (!id) {
-            linked = !db.ConnectionLost();
-            wait = linked ? kAskAgainMillis : 0;
-            continue;
-        }
-        // From here on a statement whose answer comes too late may go on
-        // running on the server: the next round ends it first.
-        bool lost = false;
-        if (round->flight != 0) {
-            QStringList answered;
-            for (const QString& table : round->flightTables) {
-                const TableReply reply = readTable(db, table);
-                if (reply == TableReply::Answered)
-                    answered << table;
-                if ((lost = reply == TableReply::Lost))
-                    break;
-            }
-            if (!lost) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_flightLooked = round->flight;
-                m_flightAnswered = round->flight;
-                m_flightTablesAnswered = answered;
-            }
-        }
-        if (lost) {
-            m_leftover = *id;
-            linked = false;
-            continue;
-        }
-        // Counted once the tables of a statement out too long are known, so
-        // the owner reads both together.
-        ++m_served;
-        if (!round->question && round->held.isEmpty())
-            continue;
-        if (m_leftover != 0) {
-            if (!endCopy(db, m_leftover, pause)) {
-                linked = !db.ConnectionLost();
-                wait = linked ? kAskAgainMillis : 0;
-                continue;
-            }
-            m_leftover = 0;
-        }
-        for (const QString& table : round->held) {
-            const TableReply reply = readTable(db, table);
-            if (reply == TableReply::Answered)
-                release(table);
-            if ((lost = reply == TableReply::Lost))
-                break;
-        }
-        if (!lost && round->question) {
-            if (asks(db, *round->question)) {
-                answer(*round);
-                news();
-                continue;
-            }
-            lost = db.ConnectionLost();
-        }
-        if (lost) {
-            m_leftover = *id;
-            linked = false;
-            continue;
-        }
-        wait = int(std::max<qint64>(1, kAskAgainMillis - took.elapsed()));
+        const Clock::time_point began = Clock::now();
+        pace.after(go(db, linked, login, *round, news), began);
     }
     db.Close();
 }

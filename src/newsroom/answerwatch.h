@@ -11,11 +11,17 @@
 // still held, and the question a retry waits for, until that is answered and
 // no table is held.
 //
-// The watch waits for an answer as long as its owner does and never has two
-// copies of its question on the server: an answer that came too late may
-// leave its statement running there, so that copy is ended and seen gone
-// before the question goes out again. A table lock is not waited for at all
-// (it refuses at once), so no copy is left waiting behind it.
+// The watch waits for an answer as long as its owner does, on one link at
+// most, and never ends a statement itself: its link, like the owner's, has
+// the server end a statement just before the client would give up on it, so
+// no copy of a question is left running when it asks again (on a server that
+// takes no such limit, a copy runs until it is answered). The question goes
+// out only after the owner's statement came back, which the server has ended
+// the same way. A question that goes unanswered is asked again after a pause
+// that doubles, up to a few seconds, until one is answered; a server that
+// answers nothing at all is tried again at once, each try bounded by its
+// time-out, so its return is known soon. A table lock is not waited for at
+// all (it refuses at once).
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +33,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+
+class MySQLCommunityServer;
 
 // One statement with the values bound to its "?" placeholders; a select
 // unless `returnsRows` is false.
@@ -61,8 +69,10 @@ public:
     // Between rounds in which the server answered but a table stayed held
     // or the question was refused.
     static constexpr int kAskAgainMillis = 1000;
-    // Between looks at whether an ended copy has left the server.
-    static constexpr int kGoneLookMillis = 100;
+    // After a question the server did not answer in time: the first pause,
+    // which doubles with each such question up to the longest.
+    static constexpr int kFirstBackoffMillis = 1000;
+    static constexpr int kLongestBackoffMillis = 8000;
 
     AnswerWatch() = default;
     ~AnswerWatch();
@@ -115,16 +125,45 @@ private:
         quint64 flight = 0;
         QStringList flightTables;
     };
+    enum class Outcome {
+        // The server answered; nothing was asked.
+        Looked,
+        Answered,
+        // The server answered, but a table stayed held or the question was
+        // refused.
+        Refused,
+        // A connect the server refused at once.
+        NotLinked,
+        // The server answered nothing in time, not even a trivial statement.
+        Silent,
+        // The server answered the rest, but not the question in time.
+        Unanswered,
+    };
+    // When the watch goes again after a round. The watch's thread's.
+    struct Pace {
+        // No round before this, but for a statement of the owner's to look at.
+        Clock::time_point next = Clock::time_point::min();
+        // No question before this: a question that went unanswered is asked
+        // again after a pause, which doubles with each such question.
+        Clock::time_point askAt = Clock::time_point::min();
+        int backoffMillis = 0;
+        // The server was silent: rounds go on, without the question until
+        // its pause ends, until it answers.
+        bool silent = false;
+        void after(Outcome outcome, Clock::time_point began);
+    };
 
     void watch(std::function<void()> news);
     // Waits until there is a round to go or the watch is to end, letting go
     // of the link while it idles; none when the watch is to end.
-    std::optional<Round> nextRound(std::unique_lock<std::mutex>& lock, const std::function<void()>& idle);
+    std::optional<Round> nextRound(std::unique_lock<std::mutex>& lock, const std::function<void()>& idle,
+                                   const Pace& pace);
+    // One round on `db`, connecting first unless `linked`.
+    Outcome go(MySQLCommunityServer& db, bool& linked, const Login& login, const Round& round,
+               const std::function<void()>& news);
     bool flightDue(Clock::time_point now) const;
     void release(const QString& table);
     void answer(const Round& round);
-    // Waits between two rounds; false when the watch is to end.
-    bool pauseBeforeAsking(int millis);
     // Sleeps until `when`, or until the statement out now is to be looked
     // at, or until woken.
     void sleepUntil(std::unique_lock<std::mutex>& lock, Clock::time_point when);
@@ -148,9 +187,6 @@ private:
     // When the watch's thread wakes by itself; the earliest time while it is
     // awake.
     Clock::time_point m_wakeAt = Clock::time_point::min();
-    // Touched by the watch's thread only: the link whose copy of a statement
-    // may still run on the server.
-    qint64 m_leftover = 0;
     std::atomic<quint64> m_answered{0};
     std::atomic<quint64> m_served{0};
 };

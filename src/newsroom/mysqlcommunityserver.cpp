@@ -30,6 +30,14 @@ bool isLostLink(const QSqlError& error) {
            text.contains(QLatin1String("lost connection"), Qt::CaseInsensitive);
 }
 
+// The servers' codes for a statement they ended at the session's time limit
+// (MariaDB's max_statement_time, MySQL's max_execution_time): the link is
+// still up.
+bool isEndedForTime(const QSqlError& error) {
+    static const QStringList codes{QStringLiteral("1969"), QStringLiteral("3024")};
+    return codes.contains(error.nativeErrorCode());
+}
+
 } // namespace
 
 MySQLCommunityServer::MySQLCommunityServer() : m_connectionName(nextConnectionName()) {}
@@ -62,6 +70,8 @@ bool MySQLCommunityServer::open() {
     m_backoffMillis = 0;
     // Its own failure is ignored, unless it found the new link dead too.
     if (!SessionStatement.isEmpty() && !attempt(SessionStatement, {}, nullptr, nullptr) && m_linkDown)
+        return false;
+    if (!limitStatementTime())
         return false;
     m_error.clear();
     m_errorCode.clear();
@@ -127,6 +137,35 @@ void MySQLCommunityServer::refuse(const QString& message) {
     m_errorCode.clear();
     m_failed = true;
     m_heldBack = false;
+    m_endedForTime = false;
+}
+
+// A statement this link gives up on must not go on running on the server,
+// holding a lock or a thread there: the server ends it just before the
+// link's read time-out would. MariaDB takes the limit in seconds for every
+// statement, MySQL in milliseconds for selects; on a server that takes
+// neither a statement runs until it is answered. False only when the link
+// was found dead.
+bool MySQLCommunityServer::limitStatementTime() {
+    const int millis = std::max(1, ReadTimeoutSeconds) * 1000 - kEndBeforeTimeOutMillis;
+    const QString limits[] = {QStringLiteral("SET SESSION max_statement_time=") +
+                                  QString::number(millis / 1000.0, 'f', 3),
+                              QStringLiteral("SET SESSION max_execution_time=") + QString::number(millis)};
+    for (const QString& limit : limits) {
+        if (attempt(limit, {}, nullptr, nullptr))
+            return true;
+        if (m_linkDown)
+            return false;
+    }
+    return true;
+}
+
+// Unanswered as a time-out is, but the server said so and the link stays:
+// nothing to open again, and the server is known to answer.
+void MySQLCommunityServer::markEndedForTime(const QString& message) {
+    refuse(message);
+    m_endedForTime = true;
+    stopWaiting(true, false);
 }
 
 void MySQLCommunityServer::markLost(const QString& message, bool waited) {
@@ -149,14 +188,15 @@ void MySQLCommunityServer::markLost(const QString& message, bool waited) {
 }
 
 // From here on statements fail at once until the watch has seen the server
-// answer at all; the one that waited, and the tables it names, stay refused
-// until the watch has seen them answer, so a lock on one of them costs no
-// second wait.
-void MySQLCommunityServer::stopWaiting(bool statementWaited) {
+// answer at all (unless it just did, ending the statement itself); the one
+// that waited, and the tables it names, stay refused until the watch has
+// seen them answer, so a lock on one of them costs no second wait.
+void MySQLCommunityServer::stopWaiting(bool statementWaited, bool serverSilent) {
     if (!OneWaitPerOutage)
         return;
     AnswerWatch& w = watch();
-    m_notAnswering = true;
+    if (serverSilent)
+        m_notAnswering = true;
     m_outageReason = m_error;
     if (statementWaited) {
         // What the watch saw while the statement was out counts: a server
@@ -323,6 +363,8 @@ bool MySQLCommunityServer::send(const QString& statement, const QVariantList& va
     const auto fail = [&](const QSqlError& error) {
         if (isLostLink(error))
             markLost(error.text(), took.elapsed() >= kQuickFailureMillis);
+        else if (isEndedForTime(error))
+            markEndedForTime(error.text());
         else
             refuse(error.text());
         m_errorCode = error.nativeErrorCode();

@@ -19,6 +19,11 @@
 // unanswered and every statement on a table that held it (another session's
 // table lock) still fail at once, so a lock on one table costs one wait and
 // leaves the other tables in use.
+//
+// Every link asks the server to end any statement of its own just before
+// the link's read time-out: what the link gave up on does not go on running
+// there. A statement the server ended so counts as one that waited for its
+// time-out, on a link that stays up.
 
 #include "newsroom/answerwatch.h"
 #include "newsroom/databasecursor.h"
@@ -53,6 +58,8 @@ public:
     // The time-outs this connection uses; set before Connect.
     int ConnectTimeoutSeconds = kConnectTimeoutSeconds;
     int ReadTimeoutSeconds = kReadTimeoutSeconds;
+    // How long before the read time-out the server ends a statement.
+    static constexpr int kEndBeforeTimeOutMillis = 500;
     // After a statement waited for its time-out, no statement waits for the
     // server again until it is seen answering (see above).
     bool OneWaitPerOutage = false;
@@ -84,9 +91,10 @@ public:
     void Close();
     bool IsConnected() const;
     // True when the last statement failed because there was no link to the
-    // server (lost, or not to be opened again yet), or because the server
-    // has not answered what the statement needs since it last went silent.
-    bool ConnectionLost() const { return (m_linkDown || m_heldBack) && m_failed; }
+    // server (lost, or not to be opened again yet), because the server ended
+    // it at the time limit, or because the server has not answered what the
+    // statement needs since it last went silent.
+    bool ConnectionLost() const { return (m_linkDown || m_heldBack || m_endedForTime) && m_failed; }
     // The last error the server or the driver reported.
     QString ErrorMessage() const { return m_error; }
     // The server's or the driver's code for that error ("1205": a lock it
@@ -138,6 +146,7 @@ private:
     bool send(const QString& statement, const QVariantList& values, QSqlRecord* shape,
               std::vector<QSqlRecord>* rows);
     bool open();
+    bool limitStatementTime();
     bool ensureOpen(const QString& statement, const QVariantList& values);
     bool reopen();
     bool refuseWhileDown();
@@ -145,7 +154,9 @@ private:
     // it answer; empty when nothing does.
     QString heldBack(const QString& statement, const QVariantList& values);
     void markLost(const QString& message, bool waited);
-    void stopWaiting(bool statementWaited);
+    void markEndedForTime(const QString& message);
+    // `serverSilent`: false when the server itself ended the statement.
+    void stopWaiting(bool statementWaited, bool serverSilent = true);
     AnswerWatch& watch();
     void startWatch();
     bool servedSinceWait() const;
@@ -168,6 +179,8 @@ private:
     quint64 m_servedAtWait = 0;
     // The last statement refused because of what keeps it from the server.
     bool m_heldBack = false;
+    // The last statement ended by the server at the time limit.
+    bool m_endedForTime = false;
     // Why the last wait ended, for the statements refused after it.
     QString m_outageReason;
     // What the watch asks: the last statement sent or refused.
