@@ -9,7 +9,11 @@
 #include "widgets/cgridsort.h"
 #include "widgets/popupmenu.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 
 class NewsroomTest : public ControlwinTest {
 protected:
@@ -49,6 +53,20 @@ protected:
         for (int r = 1; r <= win->rundown->Rows(); ++r)
             out << win->rundown->CellText(c, r);
         return out;
+    }
+
+    // Turns the event loop, where the news that the server answers again
+    // arrives, until `done` holds; false after a minute.
+    static bool eventually(const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done()) {
+            if (waited.elapsed() > 60000)
+                return false;
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        return true;
     }
 
     platform::ScriptedDialogs dialogs;

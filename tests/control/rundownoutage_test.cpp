@@ -35,20 +35,6 @@ protected:
         ASSERT_EQ(win->rundown->Rows(), 7);
     }
 
-    // Turns the event loop, where the news that the server answers again
-    // arrives, until `done` holds; false after a minute.
-    static bool eventually(const std::function<bool()>& done) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > 60000)
-                return false;
-            QCoreApplication::processEvents();
-            QThread::msleep(20);
-        }
-        return true;
-    }
-
     // The popups' selected texts, from the outside in.
     QStringList chosen() const { return {win->RDMpop->Text(), win->rdspop->Text(), win->rdpop->Text()}; }
 

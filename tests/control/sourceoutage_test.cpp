@@ -107,20 +107,6 @@ protected:
         EXPECT_EQ(dialogs.boxes.size(), running() ? 1u : 0u) << dialogs.messages[0].toStdString();
     }
 
-    // Turns the event loop, where the news that the server answers again
-    // arrives, until `done` holds; false after a minute.
-    static bool eventually(const std::function<bool()>& done) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > 60000)
-                return false;
-            QCoreApplication::processEvents();
-            QThread::msleep(20);
-        }
-        return true;
-    }
-
     zirtest::PrivateMariaDb server;
 };
 

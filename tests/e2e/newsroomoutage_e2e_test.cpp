@@ -25,15 +25,6 @@ protected:
         writeFastNewsroomPrefs();
     }
 
-    void TearDown() override {
-        // The lock's session needs a server that answers.
-        db.resume();
-        for (std::thread& t : background)
-            if (t.joinable())
-                t.join();
-        NewsroomPeerE2E::TearDown();
-    }
-
     // Starts the program with the control window beside the prompter and
     // the relay link up.
     void start() {
@@ -46,20 +37,6 @@ protected:
         const QString select =
             QStringLiteral("select ifnull(RDIState,'NULL') from rundownitems_t where RDItemID='%1'");
         return db.query(select.arg(item)).trimmed();
-    }
-
-    // Another session takes the items table's write lock and holds it for
-    // the given seconds, changing the items as `meanwhile` says; returns once
-    // the lock is in place.
-    bool lockItemsFor(int seconds, const QString& meanwhile = {}) {
-        background.emplace_back([this, seconds, meanwhile] {
-            db.sql(QStringLiteral("LOCK TABLES rundownitems_t WRITE; %1 SELECT SLEEP(%2); UNLOCK TABLES;")
-                       .arg(meanwhile)
-                       .arg(seconds));
-        });
-        const QString sleeping = QStringLiteral(
-            "select count(*) from information_schema.processlist where info like 'SELECT SLEEP%'");
-        return waitUntil([&] { return db.query(sleeping).trimmed().toInt() > 0; }, 10000);
     }
 
     struct Answers {
@@ -121,8 +98,6 @@ protected:
         const QRect g = geometry(control);
         return darkBands(screenshot(), QRect(g.x() + 9, g.y() + 220, 566, 270));
     }
-
-    std::vector<std::thread> background;
 };
 
 TEST_F(NewsroomOutageE2E, ALongTableLockHoldsTheProgramOnceAndTheLoadFollowsItsEnd) {

@@ -12,7 +12,9 @@
 #include <QPoint>
 #include <algorithm>
 #include <functional>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 class NewsroomPeerE2E : public E2ETest {
 protected:
@@ -26,8 +28,12 @@ protected:
 
     void TearDown() override {
         // A case may have frozen the server: the program quits against one
-        // that answers, and no server outlives its case frozen.
+        // that answers, no server outlives its case frozen, and a lock's
+        // session ends against one that answers.
         db.resume();
+        for (std::thread& t : background)
+            if (t.joinable())
+                t.join();
         E2ETest::TearDown();
     }
 
@@ -46,6 +52,36 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(server.waitForConnections(1, 20000)) << "the program never connected to the relay server";
+    }
+
+    // The program in "Database" with the folder "Today & Tomorrow" /
+    // "Early" listed: four scripts, the prompting order empty.
+    void startDatabase() {
+        writePrefs({{"System Type", "Database"},
+                    {"Warn On Startup", "false"},
+                    {"Folder Mode Root", scriptFolder()},
+                    {"MySQL Server IP", "127.0.0.1"},
+                    {"MYSQL Port", QString::number(db.port())},
+                    {"Relay Server IP", ""}});
+        openSideBySide(control, prompt);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
+        ASSERT_TRUE(waitForSourceRows(control, 4));
+    }
+
+    // Another session takes the items table's write lock and holds it for
+    // the given seconds, changing the items as `meanwhile` says; returns once
+    // the lock is in place. The session is `background.back()`.
+    bool lockItemsFor(int seconds, const QString& meanwhile = {}) {
+        background.emplace_back([this, seconds, meanwhile] {
+            db.sql(QStringLiteral("LOCK TABLES rundownitems_t WRITE; %1 SELECT SLEEP(%2); UNLOCK TABLES;")
+                       .arg(meanwhile)
+                       .arg(seconds));
+        });
+        const QString sleeping = QStringLiteral(
+            "select count(*) from information_schema.processlist where info like 'SELECT SLEEP%'");
+        return waitUntil([&] { return db.query(sleeping).trimmed().toInt() > 0; }, 10000);
     }
 
     // Whether some log line holds the text (its tail may be a server's message).
@@ -120,6 +156,8 @@ protected:
         return server.lines().value(n - 1);
     }
 
+    // Sessions of other clients that hold locks, joined at the end.
+    std::vector<std::thread> background;
     zirtest::PrivateMariaDb db;
     FakeRelayServer server;
     QString control;

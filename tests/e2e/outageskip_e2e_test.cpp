@@ -30,15 +30,6 @@ const QStringList kClearingFailed{QStringLiteral("set RDIState=' '  where RDItem
 
 class OutageSkipE2E : public NewsroomPeerE2E {
 protected:
-    void TearDown() override {
-        // The lock's session needs a server that answers.
-        db.resume();
-        for (std::thread& t : background)
-            if (t.joinable())
-                t.join();
-        NewsroomPeerE2E::TearDown();
-    }
-
     // The program with rundown 100 on the grid and the relay link up; the
     // relay server cues "Weather" (I-105), paused, which selects its row.
     void startWithWeatherCued() {
@@ -61,18 +52,6 @@ protected:
         return db.query(select.arg(item)).trimmed();
     }
 
-    // Another session takes the items table's write lock for the given
-    // seconds; returns once the lock is in place.
-    bool lockItemsFor(int seconds) {
-        background.emplace_back([this, seconds] {
-            db.sql(QStringLiteral("LOCK TABLES rundownitems_t WRITE; SELECT SLEEP(%1); UNLOCK TABLES;")
-                       .arg(seconds));
-        });
-        const QString sleeping = QStringLiteral(
-            "select count(*) from information_schema.processlist where info like 'SELECT SLEEP%'");
-        return waitUntil([&] { return db.query(sleeping).trimmed().toInt() > 0; }, 10000);
-    }
-
     // Waits until a log line holds one of the texts.
     bool waitForLineHoldingAny(const QStringList& texts) const {
         return waitUntil(
@@ -90,8 +69,6 @@ protected:
             << "no box says the write waits: " << opening.toStdString()
             << "...; it says: " << box.toStdString();
     }
-
-    std::vector<std::thread> background;
 };
 
 // How the database stops answering: "frozen" (SIGSTOP) or "locked" (another

@@ -42,17 +42,9 @@ protected:
     // listed (four scripts), "Council vote" moved to the prompting order
     // and a looping run of it going.
     void startDatabaseRun() {
-        writePrefs({{"System Type", "Database"},
-                    {"Warn On Startup", "false"},
-                    {"Folder Mode Root", scriptFolder()},
-                    {"MySQL Server IP", "127.0.0.1"},
-                    {"MYSQL Port", QString::number(db.port())},
-                    {"Relay Server IP", ""}});
-        openSideBySide(control, prompt);
+        startDatabase();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
-        ASSERT_TRUE(waitForSourceRows(control, 4));
         click(control, kFirstSource.x(), kFirstSource.y());
         key(control, "ctrl+a");
         ASSERT_TRUE(waitUntil([this] { return sourceRows() == 3; }, 10000)) << "the script was not added";

@@ -37,22 +37,6 @@ protected:
         pause(500);
     }
 
-    // The program in "Database" with the folder "Today & Tomorrow" / "Early"
-    // listed: four scripts, the prompting order empty.
-    void startDatabase() {
-        writePrefs({{"System Type", "Database"},
-                    {"Warn On Startup", "false"},
-                    {"Folder Mode Root", scriptFolder()},
-                    {"MySQL Server IP", "127.0.0.1"},
-                    {"MYSQL Port", QString::number(db.port())},
-                    {"Relay Server IP", ""}});
-        openSideBySide(control, prompt);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(waitForLog("ZIR Prompter 8"));
-        ASSERT_TRUE(waitForSourceRows(control, 4));
-    }
-
     // A rundown run from "Fire at the docks", moving fast; the server stops
     // answering once the mayor's story is cued, so the rows after it cannot
     // be read.
