@@ -235,8 +235,8 @@ TEST_F(SkipWriteBack, ASkipBehindARowLockWaitsOnceAndIsWrittenWhenTheRowIsLetGo)
     run("RUNDOWN\t100\tUPDATE\tI-103\tRDIState\tSKIP\n");
     EXPECT_EQ(received(1), QList<QByteArray>{"RUNDOWN\t100\tSTATE\tI-106\tSKIP"});
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_TRUE(
-        dialogs.boxes[0]->text.startsWith(QStringLiteral("The skip of \"Q&A with the mayor\" waits to be written")))
+    EXPECT_TRUE(dialogs.boxes[0]->text.startsWith(
+        QStringLiteral("The skip of \"Q&A with the mayor\" waits to be written")))
         << dialogs.boxes[0]->text.toStdString();
     QTest::qWait(8000);
     EXPECT_FALSE(log().contains(QStringLiteral("Item states still wait to be written")))
