@@ -84,6 +84,15 @@ protected:
         return waitUntil([&] { return db.query(sleeping).trimmed().toInt() > 0; }, 10000);
     }
 
+    // The windows of the program that came up since `before`.
+    QStringList newWindows(const QStringList& before) const {
+        QStringList added;
+        for (const QString& w : programWindows())
+            if (!before.contains(w))
+                added << w;
+        return added;
+    }
+
     // Whether some log line holds the text (its tail may be a server's message).
     bool logged(const QString& text) const {
         const QStringList lines = logLines();

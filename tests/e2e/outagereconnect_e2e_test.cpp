@@ -66,15 +66,6 @@ protected:
             watcher.join();
     }
 
-    // The windows of the program that came up since `before`.
-    QStringList newWindows(const QStringList& before) const {
-        QStringList added;
-        for (const QString& w : programWindows())
-            if (!before.contains(w))
-                added << w;
-        return added;
-    }
-
     std::thread watcher;
     std::atomic<bool> watching{false};
     std::atomic<qint64> longestAnswer{0};

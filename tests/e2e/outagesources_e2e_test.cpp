@@ -29,15 +29,6 @@ protected:
     int sourceRows() const { return darkBands(controlShot(), kSourceList); }
     bool statusGreen() const { return greenPixels(controlShot(), kStatus) > 30; }
 
-    // The windows of the program that came up since `before`.
-    QStringList newWindows(const QStringList& before) const {
-        QStringList added;
-        for (const QString& w : programWindows())
-            if (!before.contains(w))
-                added << w;
-        return added;
-    }
-
     // The program in "Database" with the folder "Today & Tomorrow" / "Early"
     // listed (four scripts), "Council vote" moved to the prompting order
     // and a looping run of it going.

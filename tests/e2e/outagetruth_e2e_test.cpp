@@ -75,15 +75,6 @@ protected:
                 found << line;
         return found;
     }
-
-    // The windows of the program that came up since `before`.
-    QStringList newWindows(const QStringList& before) const {
-        QStringList added;
-        for (const QString& w : programWindows())
-            if (!before.contains(w))
-                added << w;
-        return added;
-    }
 };
 
 // A run through the prompting order of the "Database" type: the stories the
