@@ -361,6 +361,9 @@ public:
     void connectrelay();
     void setcolumns();
     void gonextnrsscript();
+    // In the scroll thread: returns once no rundown load is filling the grid
+    // (at most a few seconds).
+    void waitForRundownFill();
     void refreshautopage();
     void getroles();
     void gopreviousnrsscript();

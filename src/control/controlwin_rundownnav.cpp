@@ -19,18 +19,25 @@ constexpr int kFillWaitMillis = 5000;
 
 } // namespace
 
+// A rundown load fills the grid while the scroll thread yields, so a step
+// of the run that looked at the grid then would find part of the rundown, or
+// none of it, take the rundown as played to its end and stop the run. The
+// step waits for the fill instead, whether the load came before the
+// hand-off or while it looked through the rows.
+void Controlwin::waitForRundownFill() {
+    if (!platform::inCoopThread() || !m_fillingRundown)
+        return;
+    const QPointer<Controlwin> self(this);
+    QDeadlineTimer deadline(kFillWaitMillis);
+    while (self && m_fillingRundown && !deadline.hasExpired())
+        platform::yieldNow();
+}
+
 void Controlwin::gonextnrsscript() {
-    // A hand-off that came while a rundown load fills the grid would find
-    // part of the rundown, or none of it, and end the run: it waits for the
-    // fill, which goes on while the scroll thread yields.
-    if (platform::inCoopThread() && m_fillingRundown) {
-        const QPointer<Controlwin> self(this);
-        QDeadlineTimer deadline(kFillWaitMillis);
-        while (self && m_fillingRundown && !deadline.hasExpired())
-            platform::yieldNow();
-        if (!self)
-            return;
-    }
+    const QPointer<Controlwin> self(this);
+    waitForRundownFill();
+    if (!self)
+        return;
     RundownGridRun run(*this);
     newsroom::forwardStep(run, Globals::currow);
 }

@@ -60,8 +60,11 @@ void RundownGridRun::markSkipped(int row) {
     grid.Cell(kMarkerColumn, row).setImage(w.redx_p);
 }
 
+// A rundown load may have begun while the step gave way: the step goes on
+// with the whole rundown.
 void RundownGridRun::yield() {
     platform::yieldNow();
+    w.waitForRundownFill();
 }
 
 // Into the buffer that is not on screen, without a lead-in, so the next

@@ -9,6 +9,7 @@
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroomdb.h"
 #include "platform/clock.h"
+#include "platform/coop.h"
 #include "platform/dialogs.h"
 #include "prompter/myscroll.h"
 #include "prompter/promptwin.h"
@@ -433,6 +434,39 @@ TEST_F(RundownRun, AnItemWithoutAScriptIsNoFailureOfTheDatabase) {
     EXPECT_TRUE(dialogs.boxes[0]->text.startsWith("\"Lost\" went on air empty"))
         << dialogs.boxes[0]->text.toStdString();
     EXPECT_EQ(win->curfile_dis->toPlainText(), "Lost");
+}
+
+// The scroll thread's hand-off, on a fiber of its own as in a run.
+struct HandOff : platform::CoopThread {
+    explicit HandOff(Controlwin& w) : w(w) {}
+    ~HandOff() override { Kill(); }
+    void Event_Run() override { w.gonextnrsscript(); }
+    Controlwin& w;
+};
+
+// A rundown load that comes while a hand-off looks through the grid (it
+// yields between rows) empties the grid and fills it again. The hand-off
+// must go on with the whole rundown, not with the rows filled so far: with
+// fewer rows than the row on air it would take the rundown as played to its
+// end and stop the run.
+TEST_F(RundownRun, AHandOffOvertakenByARundownLoadGoesOnWithTheWholeRundown) {
+    Globals::nrs = zirtest::scriptuserConnection();
+    ASSERT_TRUE(Globals::nrs->Connect()) << Globals::nrs->ErrorMessage().toStdString();
+    win->myrdparentid = QStringLiteral("100");
+    win->refreshrd();
+    ASSERT_EQ(win->rundown->Rows(), 7);
+    startAt(5); // Weather
+    HandOff handOff(*win);
+    handOff.Run();
+    platform::yieldNow(); // the hand-off looks at the first row and yields
+    ASSERT_TRUE(handOff.isRunning());
+    win->refreshrd();
+    for (int pass = 0; handOff.isRunning() && pass < 10000; ++pass)
+        platform::yieldNow();
+    EXPECT_FALSE(handOff.isRunning());
+    EXPECT_TRUE(Globals::myrunning) << "the hand-off ended the run";
+    EXPECT_EQ(Globals::currow, 6);
+    EXPECT_EQ(win->curfile_dis->toPlainText(), QStringLiteral("Q&A with the mayor"));
 }
 
 TEST_F(RundownRun, StarKeyStepsInTheNewsroomTypes) {
