@@ -4,6 +4,7 @@
 // status strip, the timers and the relay socket.
 
 #include "app/basictypes.h"
+#include "control/answerretries.h"
 #include "widgets/asyncdragwindow.h"
 
 #include <QPointer>
@@ -21,7 +22,6 @@ class QPushButton;
 class QTcpSocket;
 class QTextEdit;
 class QTimer;
-class AnswerRetries;
 class BevelButton;
 class CGridSort;
 class CountingBox;
@@ -432,6 +432,9 @@ private:
     void chooseRelayPopupsOnceLoaded(const QString& masterId, const QString& subId, const QString& rundownId);
     // Refills, from the outermost, the popups whose rows could not be read.
     void rereadPopups();
+    // Runs `work` once the newsroom database answers again, in place of
+    // earlier work of its kind; not once this window is gone.
+    void onceAnswering(AnswerRetries::Kind kind, void (Controlwin::*work)());
     // The connect that waited for the server to answer.
     void connectOnceAnswered();
     // Loads the rundown asked for that the database could not serve yet.

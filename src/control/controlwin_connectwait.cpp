@@ -40,6 +40,14 @@ void Controlwin::connectNotMade(const QString& text) {
     });
 }
 
+void Controlwin::onceAnswering(AnswerRetries::Kind kind, void (Controlwin::*work)()) {
+    QPointer<Controlwin> window(this);
+    m_answerRetries->add(Globals::nrs, kind, [window, work] {
+        if (window)
+            reportingFailures([&] { (window.data()->*work)(); });
+    });
+}
+
 void Controlwin::connectOnceAnswered() {
     // Another system type chosen meanwhile connects as it needs.
     const SystemType type = systemtypes::current();

@@ -5,14 +5,12 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "app/reportfailures.h"
 #include "control/answerretries.h"
 #include "control/countingbox.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
 #include "platform/systemlog.h"
 
-#include <QPointer>
 #include <utility>
 
 bool Controlwin::popupReadFailed(const std::shared_ptr<DatabaseCursor>& set, PopupRead popup) {
@@ -38,20 +36,12 @@ bool Controlwin::popupReadFailed(const std::shared_ptr<DatabaseCursor>& set, Pop
             m_unreadPopups = popup;
         // A relay command asks for a retry of its own, which makes its
         // choice as well.
-        if (!Globals::systemchoosing) {
-            QPointer<Controlwin> window(this);
-            m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::Popups, [window] {
-                if (window)
-                    reportingFailures([&] { window->rereadPopups(); });
-            });
-        }
+        if (!Globals::systemchoosing)
+            onceAnswering(AnswerRetries::Kind::Popups, &Controlwin::rereadPopups);
     }
     const int following = m_folderReadBox->report(text);
     platform::systemLog(
-        (following > 0
-             ? QStringLiteral("Error reading the rundown folders (%1 since the message): ").arg(following)
-             : QStringLiteral("Error reading the rundown folders: ")) +
-        reason);
+        CountingBox::logLine(QStringLiteral("Error reading the rundown folders"), following, reason));
     return true;
 }
 

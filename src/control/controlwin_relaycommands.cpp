@@ -127,9 +127,8 @@ void Controlwin::relayLineFailed(const QString& line) {
     // A flood of bad lines gives one box, not one per line.
     const int following = m_relayFailureBox->report(kCommandFailed);
     if (following > 0)
-        platform::systemLog(
-            QStringLiteral("Exception on command from server (%1 since the message): ").arg(following) +
-            relayLogExcerpt(line));
+        platform::systemLog(CountingBox::logLine(QStringLiteral("Exception on command from server"),
+                                                 following, relayLogExcerpt(line)));
 }
 
 int Controlwin::relayColumn(const QString& fieldName) const {

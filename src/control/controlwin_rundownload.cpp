@@ -3,7 +3,6 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "app/reportfailures.h"
 #include "control/answerretries.h"
 #include "newsroom/mysqlcommunityserver.h"
 #include "newsroom/newsroomids.h"
@@ -13,8 +12,6 @@
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
 #include "widgets/label.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -63,11 +60,7 @@ void Controlwin::loadRundown(const AskedRundown& asked) {
             // goes on working with that one until the asked one is loaded.
             rundownNotLoaded(id, newsroom::database().ErrorMessage());
             m_askedRundown = asked;
-            QPointer<Controlwin> window(this);
-            m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::RundownLoad, [window] {
-                if (window)
-                    reportingFailures([&] { window->loadAskedRundown(); });
-            });
+            onceAnswering(AnswerRetries::Kind::RundownLoad, &Controlwin::loadAskedRundown);
             return;
         }
         // The server answered, with no rows to show.

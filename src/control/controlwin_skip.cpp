@@ -12,7 +12,6 @@
 #include "platform/systemlog.h"
 #include "widgets/cgridsort.h"
 
-#include <QPointer>
 #include <stdexcept>
 
 namespace {
@@ -81,11 +80,7 @@ void Controlwin::doskip() {
 }
 
 void Controlwin::writeStatesOnceAnswering() {
-    QPointer<Controlwin> window(this);
-    m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::StateWrites, [window] {
-        if (window)
-            window->writeWaitingStates();
-    });
+    onceAnswering(AnswerRetries::Kind::StateWrites, &Controlwin::writeWaitingStates);
 }
 
 void Controlwin::writeWaitingStates() {
@@ -114,9 +109,7 @@ void Controlwin::writeWaitingStates() {
 void Controlwin::skipNotWritten(const QString& text, const QString& failed, const QString& report) {
     // A box that waits for OK would take the presenter's keys.
     const int following = m_skipWriteBox->report(text);
-    platform::systemLog(following > 0
-                            ? failed + QStringLiteral(" (%1 since the message): ").arg(following) + report
-                            : failed + QStringLiteral(": ") + report);
+    platform::systemLog(CountingBox::logLine(failed, following, report));
 }
 
 // A hook for the skip state; nothing reacts to it.

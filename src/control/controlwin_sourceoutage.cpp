@@ -5,7 +5,6 @@
 #include "control/controlwin.h"
 
 #include "app/globals.h"
-#include "app/reportfailures.h"
 #include "control/answerretries.h"
 #include "control/countingbox.h"
 #include "newsroom/mysqlcommunityserver.h"
@@ -13,7 +12,6 @@
 #include "platform/systemlog.h"
 #include "widgets/label.h"
 
-#include <QPointer>
 #include <utility>
 
 bool Controlwin::sourceReadFailed(const std::shared_ptr<DatabaseCursor>& set, SourceRead level) {
@@ -31,11 +29,7 @@ bool Controlwin::sourceReadFailed(const std::shared_ptr<DatabaseCursor>& set, So
         // the database answers, and the page would stay as it was.
         if (m_unreadSources == SourceRead::None || level < m_unreadSources)
             m_unreadSources = level;
-        QPointer<Controlwin> window(this);
-        m_answerRetries->add(Globals::nrs, AnswerRetries::Kind::ScriptFolders, [window] {
-            if (window)
-                reportingFailures([&] { window->rereadSources(); });
-        });
+        onceAnswering(AnswerRetries::Kind::ScriptFolders, &Controlwin::rereadSources);
     }
     // Outside a run the usual box that waits for OK tells it.
     if (!Globals::mygoing)
@@ -49,10 +43,7 @@ bool Controlwin::sourceReadFailed(const std::shared_ptr<DatabaseCursor>& set, So
             : QStringLiteral("Error: ") + reason;
     const int following = m_scriptFolderReadBox->report(text);
     platform::systemLog(
-        (following > 0
-             ? QStringLiteral("Error reading the script folders (%1 since the message): ").arg(following)
-             : QStringLiteral("Error reading the script folders: ")) +
-        reason);
+        CountingBox::logLine(QStringLiteral("Error reading the script folders"), following, reason));
     return true;
 }
 

@@ -26,8 +26,7 @@ void Controlwin::scriptNotRead(const QString& story, const QString& reason, Unre
     const int following = m_unreadScriptBox->report(unreadText(story, reason, outcome));
     if (following > 0)
         platform::systemLog(
-            QStringLiteral("Story not read from the database (%1 since the message): ").arg(following) +
-            story);
+            CountingBox::logLine(QStringLiteral("Story not read from the database"), following, story));
 }
 
 void Controlwin::rundownNotLoaded(const QString& rundown, const QString& reason) {
@@ -37,6 +36,5 @@ void Controlwin::rundownNotLoaded(const QString& rundown, const QString& reason)
             .arg(rundown, reason));
     if (following > 0)
         platform::systemLog(
-            QStringLiteral("Rundown not loaded from the database (%1 since the message): ").arg(following) +
-            rundown);
+            CountingBox::logLine(QStringLiteral("Rundown not loaded from the database"), following, rundown));
 }

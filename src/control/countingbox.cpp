@@ -32,6 +32,11 @@ int CountingBox::report(const QString& text) {
     return 0;
 }
 
+QString CountingBox::logLine(const QString& what, int following, const QString& detail) {
+    return following > 0 ? what + QStringLiteral(" (%1 since the message): ").arg(following) + detail
+                         : what + QStringLiteral(": ") + detail;
+}
+
 void CountingBox::showCount() {
     if (!m_box || !m_box->isOpen())
         return;

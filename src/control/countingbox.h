@@ -25,6 +25,9 @@ public:
     // Opens the box with `text`, or counts one more in the box that is open.
     // How many reports came since the box opened: 0 when this one opened it.
     int report(const QString& text);
+    // The log line of a report: "<what>: <detail>", the reports since the
+    // box opened counted after `what` when this one did not open it.
+    static QString logLine(const QString& what, int following, const QString& detail);
 
 private:
     void showCount();
